@@ -1,0 +1,143 @@
+#include "World_f.h"
+
+#include <platform/canvas.h>
+#include <platform/colors.h>
+#include <platform/paintbox.h>
+#include <platform/pixel.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kPictureCount = 16;
+constexpr int kMinutesPerPicture = 90;
+constexpr int kMinutesPerDay = 1440;
+
+// Where the Earth picture goes on the paint box, and the integer bases of the two
+// corners of a dot's one-pixel box around the circle's centre.
+constexpr int kEarthX = 107;
+constexpr int kEarthY = 76;
+constexpr int kDotLeft = 120;
+constexpr int kDotRight = 121;
+constexpr int kDotTop = 107;
+constexpr int kDotBottom = 108;
+
+// The orbit's radius is held in single precision; the angles in extended precision.
+constexpr float kOrbitRadius = 100.0F;
+constexpr long double kSecondDotLead = 0.2L;
+constexpr long double kAngleStep = 0.45L;
+constexpr int kDotPenWidth = 4;
+
+const QString kStoppedCaption = QStringLiteral("&Démarrer!");
+const QString kRunningCaption = QString(10, QLatin1Char(' '));
+
+} // namespace
+
+TWorldForm::TWorldForm(QWidget* parent)
+    : platform::Form(parent)
+    , Timer1(new platform::Timer(this))
+{
+    setupUi(this);
+    setColor(platform::clBtnFace());
+
+    Timer1->setEnabled(false);
+    Timer1->setInterval(300);
+
+    using std::placeholders::_1;
+    mouse.onClick = std::bind_front(&TWorldForm::FormClick, this);
+    Label4->mouse.onClick = std::bind_front(&TWorldForm::FormClick, this);
+    WorldButton->mouse.onClick = std::bind_front(&TWorldForm::WorldButtonClick, this);
+    WorldButton->mouse.onMouseDown = std::bind_front(&TWorldForm::WorldButtonMouseDown, this);
+    PaintBox1->mouse.onClick = std::bind_front(&TWorldForm::WorldButtonClick, this);
+    Timer1->onTimer = std::bind_front(&TWorldForm::Timer1Timer, this);
+
+    WorldButton->setFocus();
+    FormCreate(this);
+}
+
+TWorldForm::~TWorldForm()
+{
+    FormDestroy(this);
+}
+
+void TWorldForm::FormCreate(QObject*)
+{
+    OrbitAngle = 0;
+    FrameNumber = 1;
+    EarthPictures.clear();
+    for (int k = 1; k <= kPictureCount; ++k) {
+        // A picture that cannot be loaded stays empty and simply draws nothing.
+        auto picture = std::make_unique<platform::Bitmap>();
+        picture->loadFromResourceName(QStringLiteral("W%1").arg(k));
+        EarthPictures.push_back(std::move(picture));
+    }
+    // The paint box is laid out on the window but draws on the button's face: it
+    // keeps its position and size, now measured on the button.
+    const QRect place = PaintBox1->geometry();
+    PaintBox1->setParent(WorldButton);
+    PaintBox1->setGeometry(place);
+    PaintBox1->show();
+}
+
+void TWorldForm::FormDestroy(QObject*)
+{
+    EarthPictures.clear();
+}
+
+void TWorldForm::WorldButtonClick(QObject*)
+{
+    // Every click sends the satellite back to the 3 o'clock position.
+    OrbitAngle = 0;
+    if (Timer1->enabled()) {
+        Timer1->setEnabled(false);
+        WorldButton->setCaption(kStoppedCaption);
+        FrameNumber = 1;
+        WorldButton->setGlyph(*EarthPictures[0]);
+        Label1->setCaption(QStringLiteral("t=   0min"));
+    } else {
+        Timer1->setEnabled(true);
+        WorldButton->setCaption(kRunningCaption);
+    }
+}
+
+void TWorldForm::Timer1Timer(QObject*)
+{
+    FrameNumber = FrameNumber % kPictureCount + 1;
+    const int minutes = kMinutesPerPicture * FrameNumber;
+    Label1->setCaption(QStringLiteral(" t= %1min").arg(minutes));
+
+    platform::Canvas* canvas = PaintBox1->canvas();
+    canvas->Draw(kEarthX, kEarthY, *EarthPictures[FrameNumber - 1]);
+    if (minutes >= kMinutesPerDay) {
+        Timer1->setEnabled(false);
+        return;
+    }
+
+    // Screen y runs down, so a growing angle carries the satellite clockwise.
+    const long double theta = OrbitAngle;
+    const long double ahead = theta + kSecondDotLead;
+    const double cx1 = static_cast<double>(kOrbitRadius * std::cos(theta));
+    const double sy1 = static_cast<double>(kOrbitRadius * std::sin(theta));
+    const double cx2 = static_cast<double>(kOrbitRadius * std::cos(ahead));
+    const double sy2 = static_cast<double>(kOrbitRadius * std::sin(ahead));
+
+    canvas->pen.color = platform::clRed;
+    canvas->pen.width = kDotPenWidth;
+    using platform::pixelCoord;
+    canvas->Ellipse(pixelCoord(kDotLeft, cx1), pixelCoord(kDotTop, sy1),
+                    pixelCoord(kDotRight, cx1), pixelCoord(kDotBottom, sy1));
+    canvas->Ellipse(pixelCoord(kDotLeft, cx2), pixelCoord(kDotTop, sy2),
+                    pixelCoord(kDotRight, cx2), pixelCoord(kDotBottom, sy2));
+
+    OrbitAngle = static_cast<double>(OrbitAngle + kAngleStep);
+}
+
+void TWorldForm::WorldButtonMouseDown(QObject*, platform::MouseButton, platform::ShiftState, int,
+                                      int)
+{
+    // While the button is held its face shows the moment reached, not the first picture.
+    WorldButton->setGlyph(*EarthPictures[FrameNumber - 1]);
+}
+
+void TWorldForm::FormClick(QObject*) {}

@@ -1,0 +1,8 @@
+#include "World_f.h"
+
+#include <platform/app.h>
+
+int main(int argc, char** argv)
+{
+    return platform::runProgram<TWorldForm>(argc, argv, "globerond");
+}

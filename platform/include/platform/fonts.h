@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+// The layouts name the classic Windows faces "MS Sans Serif" and "Arial". Neither
+// is on a free desktop, so they are mapped to metric-compatible free faces that
+// keep captions at their designed widths.
+void installFontSubstitutes();
+
+} // namespace platform

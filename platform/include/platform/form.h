@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <QPoint>
+#include <memory>
+
+namespace platform {
+
+class Canvas;
+class TraceLayer;
+class TraceOverlay;
+
+// A program's main window. Its size in a stored layout is the client area; its
+// position is the outer top-left corner on the screen.
+class Form : public Control {
+    Q_OBJECT
+    Q_PROPERTY(QPoint outerPos READ outerPos WRITE setOuterPos)
+    Q_PROPERTY(BorderStyle borderStyle READ borderStyle WRITE setBorderStyle)
+    Q_PROPERTY(bool stayOnTop READ stayOnTop WRITE setStayOnTop)
+
+public:
+    enum BorderStyle { bsSizeable, bsDialog };
+    Q_ENUM(BorderStyle)
+
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Raised once in the program's life: when the window first becomes the active
+    // window, or, if it never did, at the first click on it, before that click is
+    // handled. Hiding and showing the window does not raise it again.
+    NotifyEvent onActivate;
+
+    QPoint outerPos() const { return m_outerPos; }
+    void setOuterPos(const QPoint& pos);
+    BorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(BorderStyle style);
+    bool stayOnTop() const { return m_stayOnTop; }
+    void setStayOnTop(bool onTop);
+
+    // The window's own drawing surface. It lies above the labels and shapes and
+    // below windowed controls such as buttons and edit boxes.
+    Canvas* canvas();
+    TraceLayer& trace();
+
+    // Makes the window visible and brings it to the front.
+    void showForm();
+
+    void ensureActivated();
+    bool activated() const { return m_activated; }
+
+    // Forgets every drawing on the window and on the paint boxes it holds, as a
+    // full repaint of the window does.
+    void clearTraces();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void colorChanged() override;
+
+private:
+    void applyWindowFlags();
+    void arrangeLayers();
+
+    QPoint m_outerPos;
+    BorderStyle m_borderStyle = bsSizeable;
+    bool m_stayOnTop = false;
+    bool m_activated = false;
+    TraceOverlay* m_overlay = nullptr;
+    std::unique_ptr<Canvas> m_canvas;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <Qt>
+#include <functional>
+
+class QMouseEvent;
+class QWidget;
+
+namespace platform {
+
+enum class MouseButton { mbLeft, mbRight, mbMiddle };
+using ShiftState = Qt::KeyboardModifiers;
+
+using NotifyEvent = std::function<void(QObject* sender)>;
+using MouseEvent =
+    std::function<void(QObject* sender, MouseButton button, ShiftState shift, int x, int y)>;
+
+// The mouse handlers a control can be bound to. An unbound one is empty.
+struct MouseHandlers {
+    NotifyEvent onClick;
+    NotifyEvent onDblClick;
+    MouseEvent onMouseDown;
+    MouseEvent onMouseUp;
+};
+
+// Turns Qt's mouse events into the sequence the programs are written for. A left
+// double click arrives from Qt as press, release, double-click, release; the
+// handlers see mouse-down; click then mouse-up; double click then mouse-down;
+// mouse-up alone. A click is raised only when the left button goes up inside the
+// control after going down there. Other buttons give mouse-down and mouse-up only.
+class MouseDispatch {
+public:
+    void press(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers);
+    void doubleClick(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers);
+    void release(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers);
+
+private:
+    bool m_clicked = false;
+};
+
+} // namespace platform

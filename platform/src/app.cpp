@@ -1,0 +1,38 @@
+#include "platform/app.h"
+
+#include "platform/fonts.h"
+#include "platform/fpmode.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+bool haveDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+int reportNoDisplay(const char* program)
+{
+    std::fprintf(stderr,
+                 "%s: no display to open a window on (DISPLAY is not set); run it from a "
+                 "desktop session, or under a virtual one with: xvfb-run -a %s\n",
+                 program, program);
+    return 1;
+}
+
+void prepareApplication()
+{
+    installFontSubstitutes();
+}
+
+} // namespace platform

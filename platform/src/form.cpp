@@ -1,0 +1,171 @@
+#include "platform/form.h"
+
+#include "platform/canvas.h"
+#include "platform/paintbox.h"
+#include "platform/tracelayer.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QShowEvent>
+
+namespace platform {
+
+// The window's trace, shown over the labels and shapes. It takes no mouse events,
+// so they reach whatever lies below it.
+class TraceOverlay : public QWidget {
+public:
+    explicit TraceOverlay(QWidget* parent)
+        : QWidget(parent)
+        , layer(this)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    TraceLayer layer;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        layer.paint(painter, event->rect());
+    }
+};
+
+Form::Form(QWidget* parent)
+    : Control(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_overlay = new TraceOverlay(this);
+    m_overlay->setObjectName(QStringLiteral("trace"));
+    m_overlay->setGeometry(rect());
+    applyWindowFlags();
+}
+
+Form::~Form() = default;
+
+void Form::setOuterPos(const QPoint& pos)
+{
+    m_outerPos = pos;
+    move(pos);
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    m_borderStyle = style;
+    applyWindowFlags();
+}
+
+void Form::setStayOnTop(bool onTop)
+{
+    m_stayOnTop = onTop;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (m_borderStyle == bsDialog) {
+        // A fixed frame with a title and a close box, and nothing to resize,
+        // minimise or maximise the window with.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    }
+    if (m_stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() != flags)
+        setWindowFlags(flags);
+}
+
+Canvas* Form::canvas()
+{
+    if (!m_canvas)
+        m_canvas = std::make_unique<Canvas>(m_overlay, &m_overlay->layer);
+    return m_canvas.get();
+}
+
+TraceLayer& Form::trace()
+{
+    return m_overlay->layer;
+}
+
+void Form::showForm()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::ensureActivated()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (onActivate)
+        onActivate(this);
+}
+
+void Form::clearTraces()
+{
+    m_overlay->layer.clear();
+    m_overlay->update();
+    for (PaintBox* box : findChildren<PaintBox*>())
+        box->clearTrace();
+}
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ensureActivated();
+    return Control::event(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (m_borderStyle == bsDialog)
+            setFixedSize(size());
+        arrangeLayers();
+    }
+    Control::showEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    // Hiding the window and showing it again repaints it whole: the background
+    // and the controls come back, the drawings do not. A minimised window keeps
+    // them, since nothing asked for them to go.
+    if (!event->spontaneous())
+        clearTraces();
+    Control::hideEvent(event);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    m_overlay->setGeometry(rect());
+    Control::resizeEvent(event);
+}
+
+void Form::colorChanged()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color());
+    setPalette(colours);
+    setAutoFillBackground(color().isValid());
+}
+
+void Form::arrangeLayers()
+{
+    // Drawings cover the graphic controls but not the windowed ones, which are
+    // raised above the trace in their own stacking order.
+    m_overlay->raise();
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget != m_overlay && widget->property("windowed").toBool())
+            widget->raise();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace platform {
+
+Label::Label(QWidget* parent)
+    : Control(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    adjustToCaption();
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    adjustToCaption();
+}
+
+QSize Label::sizeHint() const
+{
+    // An empty caption is measured as one blank, so the label keeps a visible width.
+    const QString measured = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
+    const QFontMetrics metrics(font());
+    const QRect box = metrics.boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine,
+                                           measured);
+    return {metrics.horizontalAdvance(QString(measured).remove(QLatin1Char('&'))),
+            std::max(box.height(), metrics.height())};
+}
+
+void Label::adjustToCaption()
+{
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        adjustToCaption();
+    Control::changeEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (color().isValid())
+        painter.fillRect(rect(), color());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, m_caption);
+}
+
+} // namespace platform

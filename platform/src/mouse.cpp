@@ -1,0 +1,70 @@
+#include "platform/mouse.h"
+
+#include "platform/form.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+MouseButton toButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return MouseButton::mbRight;
+    case Qt::MiddleButton:
+        return MouseButton::mbMiddle;
+    default:
+        return MouseButton::mbLeft;
+    }
+}
+
+void raiseMouse(const MouseEvent& handler, QWidget* self, QMouseEvent* event)
+{
+    if (handler) {
+        const QPoint pos = event->position().toPoint();
+        handler(self, toButton(event->button()), event->modifiers(), pos.x(), pos.y());
+    }
+}
+
+// A program whose window never became active learns of it at its first click,
+// before that click is handled.
+void activateOwner(QWidget* self)
+{
+    if (auto* form = qobject_cast<Form*>(self->window()))
+        form->ensureActivated();
+}
+
+} // namespace
+
+void MouseDispatch::press(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers)
+{
+    event->accept();
+    activateOwner(self);
+    if (event->button() == Qt::LeftButton)
+        m_clicked = true;
+    raiseMouse(handlers.onMouseDown, self, event);
+}
+
+void MouseDispatch::doubleClick(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers)
+{
+    event->accept();
+    activateOwner(self);
+    if (event->button() == Qt::LeftButton && handlers.onDblClick)
+        handlers.onDblClick(self);
+    raiseMouse(handlers.onMouseDown, self, event);
+}
+
+void MouseDispatch::release(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && m_clicked) {
+        m_clicked = false;
+        if (self->rect().contains(event->position().toPoint()) && handlers.onClick)
+            handlers.onClick(self);
+    }
+    raiseMouse(handlers.onMouseUp, self, event);
+}
+
+} // namespace platform
