@@ -8,7 +8,7 @@
 //
 //   W1.bmp … W16.bmp  the globe seen from far above the equator, north up,
 //                     turned by 1/16 of a turn from one picture to the next;
-//   glyph.bmp         W1 on a white background, used as the program's icon.
+//   glyph.bmp         W1 on a white background, the glyph of the start button.
 //
 // Every pixel is sampled once, at its centre, and given one of three colours:
 // silver off the disc, green for land, blue for sea. The land outline comes

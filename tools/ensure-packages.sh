@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs, from Debian's archive, whatever the build and the tests need and the
+# machine lacks. Quiet when everything is already there.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++              # the build
+  qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, Gui, Test, and moc/uic/rcc
+  libgl-dev libvulkan-dev            # headers Qt's Gui package asks CMake for
+  fonts-liberation2                  # free faces metric-compatible with the layouts' fonts
+  xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
+  nodejs npm                         # the Earth picture generator and its check
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+    missing+=("$p")
+  fi
+done
+# Node may come from elsewhere than Debian's package; what counts is that it runs.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
+  read -r -a missing <<<"${missing[*]}"
+fi
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
