@@ -61,28 +61,57 @@ void Canvas::record(const QString& call)
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     record(QStringLiteral("Ellipse(%1,%2,%3,%4)").arg(x1).arg(y1).arg(x2).arg(y2));
-    QPainter painter;
-    begin(painter);
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const QRect changed = around(QRect(left, top, right - left + 1, bottom - top + 1), pen.width);
     const QRectF outline(centreOf(left, top), centreOf(right - 1, bottom - 1));
-    if (outline.width() <= 0 && outline.height() <= 0) {
-        // A box of one pixel: the ellipse shrinks to a point and the pen leaves a
-        // disc of its own width there.
-        const qreal radius = std::max(1, pen.width) / 2.0;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(pen.color);
-        if (pen.width <= 1)
-            painter.fillRect(QRectF(left, top, 1, 1), pen.color);
-        else
-            painter.drawEllipse(outline.topLeft(), radius, radius);
+    if (outline.width() <= 0 || outline.height() <= 0) {
+        stampPenStroke(left, top, std::max(left, right - 1), std::max(top, bottom - 1));
     } else {
+        QPainter painter;
+        begin(painter);
         painter.setPen(strokeFor(pen));
         painter.setBrush(brush.color);
         painter.drawEllipse(outline);
     }
-    painter.end();
-    finish(around(QRect(left, top, right - left + 1, bottom - top + 1), pen.width));
+    finish(changed);
+}
+
+void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
+{
+    // A box one pixel wide or high flattens the ellipse to a point or a segment, and
+    // the pen leaves a round-ended stroke of its own width along it: for a width of
+    // 4 around a point, the 4 x 4 pixels from (x - 2, y - 2) less their corners; for
+    // an odd width, the square centred on the pixel less its corners. Pixels are set
+    // one by one, in device pixels, so the stroke is exact at any scale.
+    QImage& image = m_layer->image();
+    const qreal ratio = image.devicePixelRatio();
+    const int width = std::max(1, pen.width);
+    const qreal shift = width % 2 == 1 ? 0.5 : 0.0;
+    const QPointF a((x1 + shift) * ratio, (y1 + shift) * ratio);
+    const QPointF b((x2 + shift) * ratio, (y2 + shift) * ratio);
+    const qreal radius = width / 2.0 * ratio;
+    // A one-pixel pen covers its pixels whole; wider ones cover the pixels whose
+    // centres lie within the pen's radius of the segment.
+    const qreal limit = width == 1 ? radius * radius * 2 : radius * radius;
+    const QRgb colour = pen.color.rgba();
+    const QPointF along = b - a;
+    const qreal length2 = QPointF::dotProduct(along, along);
+    const int px0 = std::max(0, static_cast<int>(std::floor(std::min(a.x(), b.x()) - radius)));
+    const int px1 = std::min(image.width() - 1, static_cast<int>(std::ceil(std::max(a.x(), b.x()) + radius)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(std::min(a.y(), b.y()) - radius)));
+    const int py1 = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(a.y(), b.y()) + radius)));
+    for (int py = py0; py <= py1; ++py) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = px0; px <= px1; ++px) {
+            const QPointF centre(px + 0.5, py + 0.5);
+            qreal t = length2 > 0 ? QPointF::dotProduct(centre - a, along) / length2 : 0;
+            t = std::clamp<qreal>(t, 0, 1);
+            const QPointF gap = centre - (a + t * along);
+            if (QPointF::dotProduct(gap, gap) < limit)
+                line[px] = colour;
+        }
+    }
 }
 
 void Canvas::MoveTo(int x, int y)

@@ -62,6 +62,7 @@ private:
     void begin(QPainter& painter);
     void finish(const QRect& changed);
     void record(const QString& call);
+    void stampPenStroke(int x1, int y1, int x2, int y2);
 
     QWidget* m_surface;
     TraceLayer* m_layer;
