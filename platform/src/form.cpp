@@ -36,7 +36,6 @@ protected:
 Form::Form(QWidget* parent)
     : Control(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_overlay = new TraceOverlay(this);
     m_overlay->setObjectName(QStringLiteral("trace"));
     m_overlay->setGeometry(rect());

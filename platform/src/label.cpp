@@ -29,12 +29,14 @@ void Label::setAutoSize(bool on)
 QSize Label::sizeHint() const
 {
     // An empty caption is measured as one blank, so the label keeps a visible width.
-    const QString measured = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
+    // An '&' only underlines the letter after it and takes no room.
+    // Trailing blanks count: they widen the label's coloured background.
+    QString shown = m_caption.isEmpty() ? QStringLiteral(" ") : m_caption;
+    for (qsizetype at = shown.indexOf(QLatin1Char('&')); at >= 0;
+         at = shown.indexOf(QLatin1Char('&'), at + 1))
+        shown.remove(at, 1);
     const QFontMetrics metrics(font());
-    const QRect box = metrics.boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextSingleLine,
-                                           measured);
-    return {metrics.horizontalAdvance(QString(measured).remove(QLatin1Char('&'))),
-            std::max(box.height(), metrics.height())};
+    return {metrics.horizontalAdvance(shown), metrics.height()};
 }
 
 void Label::adjustToCaption()

@@ -6,9 +6,8 @@
 #include <QWidget>
 
 namespace platform {
-namespace {
 
-MouseButton toButton(Qt::MouseButton button)
+MouseButton toMouseButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::RightButton:
@@ -20,13 +19,15 @@ MouseButton toButton(Qt::MouseButton button)
     }
 }
 
-void raiseMouse(const MouseEvent& handler, QWidget* self, QMouseEvent* event)
+void raiseMouse(const MouseEvent& handler, QWidget* sender, QMouseEvent* event)
 {
     if (handler) {
         const QPoint pos = event->position().toPoint();
-        handler(self, toButton(event->button()), event->modifiers(), pos.x(), pos.y());
+        handler(sender, toMouseButton(event->button()), event->modifiers(), pos.x(), pos.y());
     }
 }
+
+namespace {
 
 // A program whose window never became active learns of it at its first click,
 // before that click is handled.

@@ -180,13 +180,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
         if (inside)
             click();
     }
-    if (mouse.onMouseUp) {
-        const QPoint pos = event->position().toPoint();
-        const MouseButton button = event->button() == Qt::RightButton ? MouseButton::mbRight
-            : event->button() == Qt::MiddleButton                       ? MouseButton::mbMiddle
-                                                                        : MouseButton::mbLeft;
-        mouse.onMouseUp(this, button, event->modifiers(), pos.x(), pos.y());
-    }
+    raiseMouse(mouse.onMouseUp, this, event);
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event)

@@ -24,6 +24,12 @@ struct MouseHandlers {
     MouseEvent onMouseUp;
 };
 
+MouseButton toMouseButton(Qt::MouseButton button);
+
+// Calls a mouse-down or mouse-up handler, if bound, with the event's button,
+// modifiers and position.
+void raiseMouse(const MouseEvent& handler, QWidget* sender, QMouseEvent* event);
+
 // Turns Qt's mouse events into the sequence the programs are written for. A left
 // double click arrives from Qt as press, release, double-click, release; the
 // handlers see mouse-down; click then mouse-up; double click then mouse-down;
