@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -64,26 +63,60 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     const QRect changed = around(QRect(left, top, right - left + 1, bottom - top + 1), pen.width);
-    const QRectF outline(centreOf(left, top), centreOf(right - 1, bottom - 1));
-    if (outline.width() <= 0 || outline.height() <= 0) {
+    if (right - left <= 1 || bottom - top <= 1) {
         stampPenStroke(left, top, std::max(left, right - 1), std::max(top, bottom - 1));
     } else {
-        QPainter painter;
-        begin(painter);
-        painter.setPen(strokeFor(pen));
-        painter.setBrush(brush.color);
-        painter.drawEllipse(outline);
+        fillEllipse(left, top, right, bottom);
     }
     finish(changed);
+}
+
+void Canvas::fillEllipse(int left, int top, int right, int bottom)
+{
+    // The outline runs through the centres of the box's edge pixels, and the pen is
+    // centred on it: a pixel whose centre lies within half the pen's width of the
+    // outline (measured along the axes) takes the pen's colour, one inside that
+    // ring the brush's. A one-pixel pen thus covers the box exactly, its right and
+    // bottom edges excluded. Pixels are set one by one, in device pixels, so the
+    // figure is the same at any scale.
+    QImage& image = m_layer->image();
+    const qreal ratio = image.devicePixelRatio();
+    const qreal half = std::max(1, pen.width) / 2.0;
+    const qreal cx = (left + right) / 2.0 * ratio;
+    const qreal cy = (top + bottom) / 2.0 * ratio;
+    const qreal a = (right - left - 1) / 2.0;
+    const qreal b = (bottom - top - 1) / 2.0;
+    const qreal outerA = (a + half) * ratio, outerB = (b + half) * ratio;
+    const qreal innerA = (a - half) * ratio, innerB = (b - half) * ratio;
+    const bool hollow = innerA > 0 && innerB > 0;
+    const QRgb ink = pen.color.rgba();
+    const QRgb fill = brush.color.rgba();
+    const int px0 = std::max(0, static_cast<int>(std::floor(cx - outerA)));
+    const int px1 = std::min(image.width() - 1, static_cast<int>(std::ceil(cx + outerA)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(cy - outerB)));
+    const int py1 = std::min(image.height() - 1, static_cast<int>(std::ceil(cy + outerB)));
+    for (int py = py0; py <= py1; ++py) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        const qreal dy = py + 0.5 - cy;
+        for (int px = px0; px <= px1; ++px) {
+            const qreal dx = px + 0.5 - cx;
+            if ((dx * dx) / (outerA * outerA) + (dy * dy) / (outerB * outerB) >= 1)
+                continue;
+            const bool inside =
+                hollow && (dx * dx) / (innerA * innerA) + (dy * dy) / (innerB * innerB) < 1;
+            line[px] = inside ? fill : ink;
+        }
+    }
 }
 
 void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
 {
     // A box one pixel wide or high flattens the ellipse to a point or a segment, and
-    // the pen leaves a round-ended stroke of its own width along it: for a width of
-    // 4 around a point, the 4 x 4 pixels from (x - 2, y - 2) less their corners; for
-    // an odd width, the square centred on the pixel less its corners. Pixels are set
-    // one by one, in device pixels, so the stroke is exact at any scale.
+    // the pen leaves a round-ended stroke of its own width along it: the pixels whose
+    // centres lie closer than half the width to it. Around a point that is, for a
+    // width of 4, the 4 x 4 pixels from (x - 2, y - 2) less their corners, and for a
+    // width of 3 the full 3 x 3 square centred on the pixel. Pixels are set one by
+    // one, in device pixels, so the stroke is exact at any scale.
     QImage& image = m_layer->image();
     const qreal ratio = image.devicePixelRatio();
     const int width = std::max(1, pen.width);

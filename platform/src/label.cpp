@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform {
 
 Label::Label(QWidget* parent)
@@ -35,8 +37,11 @@ QSize Label::sizeHint() const
     for (qsizetype at = shown.indexOf(QLatin1Char('&')); at >= 0;
          at = shown.indexOf(QLatin1Char('&'), at + 1))
         shown.remove(at, 1);
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(shown), metrics.height()};
+    // The height is the face's ascent and descent, each rounded up, as a line of
+    // text needs them whole: 13 pixels for the 11-pixel sans face.
+    const QFontMetricsF metrics(font());
+    return {static_cast<int>(std::lround(metrics.horizontalAdvance(shown))),
+            static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()))};
 }
 
 void Label::adjustToCaption()

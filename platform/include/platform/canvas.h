@@ -63,6 +63,7 @@ private:
     void finish(const QRect& changed);
     void record(const QString& call);
     void stampPenStroke(int x1, int y1, int x2, int y2);
+    void fillEllipse(int left, int top, int right, int bottom);
 
     QWidget* m_surface;
     TraceLayer* m_layer;

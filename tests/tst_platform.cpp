@@ -1,0 +1,794 @@
+// The shared widget layer on its own, on small forms built here: rounding of drawing
+// coordinates, the order in which mouse handlers run, activation, traces and how
+// they are lost, what the canvas calls paint, the picture button and the timer.
+
+#include "testkit.h"
+
+#include <platform/app.h>
+#include <platform/bitmap.h>
+#include <platform/canvas.h>
+#include <platform/colors.h>
+#include <platform/form.h>
+#include <platform/fpmode.h>
+#include <platform/label.h>
+#include <platform/paintbox.h>
+#include <platform/picturebutton.h>
+#include <platform/pixel.h>
+#include <platform/timer.h>
+#include <platform/tracelayer.h>
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtTest>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+QString buttonName(MouseButton button)
+{
+    switch (button) {
+    case MouseButton::mbLeft:
+        return QStringLiteral("L");
+    case MouseButton::mbRight:
+        return QStringLiteral("R");
+    case MouseButton::mbMiddle:
+        return QStringLiteral("M");
+    }
+    return QStringLiteral("?");
+}
+
+// A window with a label whose handlers all write to a log, a label with no handler,
+// and the window's own handlers writing to the same log.
+struct MouseSheet {
+    Form form;
+    Label* bound = nullptr;
+    Label* bare = nullptr;
+    QStringList log;
+
+    MouseSheet()
+    {
+        form.resize(240, 160);
+        bound = new Label(&form);
+        bound->setCaption(QStringLiteral("bound label with handlers"));
+        bound->move(40, 30);
+        bare = new Label(&form);
+        bare->setCaption(QStringLiteral("label with no handler"));
+        bare->move(40, 90);
+        listen(&form, QStringLiteral("form"));
+        listen(bound, QStringLiteral("label"));
+        form.onActivate = [this](QObject*) { log << QStringLiteral("activate"); };
+    }
+
+    void listen(Control* control, const QString& who)
+    {
+        control->mouse.onClick = [this, who](QObject*) { log << who + QStringLiteral(":click"); };
+        control->mouse.onDblClick = [this, who](QObject*) { log << who + QStringLiteral(":dbl"); };
+        control->mouse.onMouseDown = [this, who](QObject*, MouseButton b, ShiftState, int, int) {
+            log << who + QStringLiteral(":down(") + buttonName(b) + QLatin1Char(')');
+        };
+        control->mouse.onMouseUp = [this, who](QObject*, MouseButton b, ShiftState, int, int) {
+            log << who + QStringLiteral(":up(") + buttonName(b) + QLatin1Char(')');
+        };
+    }
+
+    // A point of the window's background, clear of both labels.
+    QPoint background() const { return {200, 140}; }
+};
+
+// Keeps the window-activation message from a form, as when the window was shown
+// behind another one and never became the active window.
+class ActivationSwallower : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowActivate;
+    }
+};
+
+// A window with a paint box to draw on.
+struct DrawingSheet {
+    Form form;
+    PaintBox* box = nullptr;
+
+    DrawingSheet()
+    {
+        form.resize(200, 160);
+        box = new PaintBox(&form);
+        box->setGeometry(20, 10, 120, 100);
+    }
+
+    Canvas* canvas() { return box->canvas(); }
+    TraceLayer& trace() { return box->trace(); }
+
+    // Every pixel of the paint box's trace that holds `colour`.
+    QList<QPoint> pixelsOf(const QColor& colour)
+    {
+        QList<QPoint> found;
+        for (int y = 0; y < box->height(); ++y)
+            for (int x = 0; x < box->width(); ++x)
+                if (testkit::sameColour(trace().pixel(x, y), colour))
+                    found << QPoint(x, y);
+        return found;
+    }
+
+    QRect boundsOf(const QColor& colour)
+    {
+        QRect bounds;
+        for (const QPoint& p : pixelsOf(colour))
+            bounds |= QRect(p, QSize(1, 1));
+        return bounds;
+    }
+};
+
+// A picture of `size` in one colour, with other colours set at given pixels.
+QImage picture(QSize size, QColor fill, const QList<QPair<QPoint, QColor>>& spots = {})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    for (const auto& [at, colour] : spots)
+        image.setPixelColor(at, colour);
+    return image;
+}
+
+} // namespace
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pixelCoordRounding_data();
+    void pixelCoordRounding();
+
+    void mouseHandlerOrder_data();
+    void mouseHandlerOrder();
+    void labelWithoutHandlerSwallowsClicks();
+    void activationRaisedOnceWhenShown();
+    void neverActivatedFormIsActivatedByFirstClick();
+    void hideAndShowClearsTraces();
+
+    void ellipseOfOnePixelBox_data();
+    void ellipseOfOnePixelBox();
+    void ellipseBoxExcludesRightAndBottom_data();
+    void ellipseBoxExcludesRightAndBottom();
+    void lineRunsBetweenPixelCentres();
+    void textOutPaintsCellAndMovesPen();
+    void drawPlacesPictureAndEmptyDrawsNothing();
+    void paintBoxTraceShowsOverParent();
+
+    void glyphCornerColourIsTransparent();
+    void faceRepaintClearsPaintBoxes_data();
+    void faceRepaintClearsPaintBoxes();
+    void buttonMouseClicks_data();
+    void buttonMouseClicks();
+    void buttonKeyboard_data();
+    void buttonKeyboard();
+
+    void disabledTimerDeliversNothing();
+    void enabledTimerTicksFromEventLoop();
+};
+
+void TestPlatform::initTestCase()
+{
+    setFloatingPointMode();
+    prepareApplication();
+}
+
+// ---------------------------------------------------------------------------------
+// pixelCoord
+
+void TestPlatform::pixelCoordRounding_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("0.5 ties down to even 0") << 0 << 0.5 << 0;
+    QTest::newRow("1.5 ties up to even 2") << 1 << 0.5 << 2;
+    QTest::newRow("2.5 ties down to even 2") << 2 << 0.5 << 2;
+    QTest::newRow("-0.5 ties to 0") << 0 << -0.5 << 0;
+    QTest::newRow("-1.5 ties to -2") << -1 << -0.5 << -2;
+    QTest::newRow("just above a tie rounds up") << 2 << 0.5000001 << 3;
+    QTest::newRow("just below a tie rounds down") << 1 << 0.4999999 << 1;
+    QTest::newRow("120 + 100 cos 0 = 220") << 120 << 100 * std::cos(0.0) << 220;
+    QTest::newRow("120 + 100 cos 0.2 = 218.0") << 120 << 100 * std::cos(0.2) << 218;
+    QTest::newRow("107 + 100 sin 0.2 = 126.9") << 107 << 100 * std::sin(0.2) << 127;
+    QTest::newRow("120 + 100 cos 2.25 = 57.2") << 120 << 100 * std::cos(2.25) << 57;
+    QTest::newRow("107 + 100 sin 4.5 = 9.25") << 107 << 100 * std::sin(4.5) << 9;
+    // 4096.5 + 2^-41 + 2^-53: summed in double the 2^-53 tips the sum up to
+    // 4096.5 + 2^-40, which rounds to 4097. Summed in extended precision it is held
+    // at 4096.5 + 2^-41, exactly half-way between two doubles; that goes to the even
+    // one, 4096.5, which rounds to the even integer 4096.
+    QTest::newRow("extended sum, then double, then ties to even")
+        << 4096 << (0.5 + std::ldexp(1.0, -41) + std::ldexp(1.0, -53)) << 4096;
+}
+
+void TestPlatform::pixelCoordRounding()
+{
+    QFETCH(int, base);
+    QFETCH(double, offset);
+    QFETCH(int, expected);
+    QCOMPARE(pixelCoord(base, offset), expected);
+}
+
+// ---------------------------------------------------------------------------------
+// Mouse dispatch and activation
+
+void TestPlatform::mouseHandlerOrder_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList formDouble{"form:down(L)", "form:click", "form:up(L)",
+                                 "form:dbl",     "form:down(L)", "form:up(L)"};
+    QTest::newRow("left click on the form")
+        << "form" << "click" << Qt::LeftButton
+        << QStringList{"form:down(L)", "form:click", "form:up(L)"};
+    QTest::newRow("left double click on the form")
+        << "form" << "double" << Qt::LeftButton << formDouble;
+    QTest::newRow("left double click on a bound label")
+        << "label" << "double" << Qt::LeftButton
+        << QStringList{"label:down(L)", "label:click", "label:up(L)",
+                       "label:dbl",     "label:down(L)", "label:up(L)"};
+    QTest::newRow("right click on the form: no click")
+        << "form" << "click" << Qt::RightButton << QStringList{"form:down(R)", "form:up(R)"};
+    QTest::newRow("right double click on a label: no click, no double click")
+        << "label" << "double" << Qt::RightButton
+        << QStringList{"label:down(R)", "label:up(R)", "label:down(R)", "label:up(R)"};
+    QTest::newRow("left press on a label, released off it: no click")
+        << "label" << "drag-off" << Qt::LeftButton
+        << QStringList{"label:down(L)", "label:up(L)"};
+}
+
+void TestPlatform::mouseHandlerOrder()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, gesture);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QStringList, expected);
+
+    MouseSheet sheet;
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    sheet.log.clear();
+
+    QWidget* widget = target == "form" ? static_cast<QWidget*>(&sheet.form) : sheet.bound;
+    const QPoint at = target == "form" ? sheet.background() : sheet.bound->rect().center();
+    if (gesture == "click") {
+        testkit::click(widget, at, button);
+    } else if (gesture == "double") {
+        testkit::doubleClick(widget, at, button);
+    } else {
+        testkit::press(widget, at, button);
+        testkit::release(&sheet.form, sheet.background(), button);
+    }
+    QCOMPARE(sheet.log, expected);
+}
+
+void TestPlatform::labelWithoutHandlerSwallowsClicks()
+{
+    MouseSheet sheet;
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    sheet.log.clear();
+
+    testkit::click(sheet.bare, sheet.bare->rect().center());
+    testkit::doubleClick(sheet.bare, sheet.bare->rect().center());
+    testkit::click(sheet.bare, sheet.bare->rect().center(), Qt::RightButton);
+    QCOMPARE(sheet.log, QStringList());
+
+    // The same click beside the label reaches the window.
+    testkit::click(&sheet.form, sheet.bare->geometry().bottomRight() + QPoint(20, 5));
+    QCOMPARE(sheet.log, (QStringList{"form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestPlatform::activationRaisedOnceWhenShown()
+{
+    MouseSheet sheet;
+    QVERIFY(!sheet.form.activated());
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QVERIFY(sheet.form.activated());
+    QCOMPARE(sheet.log, QStringList{"activate"});
+
+    sheet.form.hide();
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    testkit::click(&sheet.form, sheet.background());
+    QCOMPARE(sheet.log, (QStringList{"activate", "form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestPlatform::neverActivatedFormIsActivatedByFirstClick()
+{
+    MouseSheet sheet;
+    ActivationSwallower swallower;
+    sheet.form.installEventFilter(&swallower);
+    sheet.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet.form));
+    QVERIFY(!sheet.form.activated());
+    QCOMPARE(sheet.log, QStringList());
+
+    testkit::click(sheet.bound, sheet.bound->rect().center());
+    QVERIFY(sheet.form.activated());
+    testkit::click(&sheet.form, sheet.background());
+    QCOMPARE(sheet.log, (QStringList{"activate", "label:down(L)", "label:click", "label:up(L)",
+                                     "form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestPlatform::hideAndShowClearsTraces()
+{
+    DrawingSheet sheet;
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    Canvas* formCanvas = sheet.form.canvas();
+    formCanvas->brush.color = clBlue;
+    formCanvas->pen.color = clBlue;
+    formCanvas->Ellipse(160, 120, 180, 140);
+    sheet.canvas()->pen.color = clRed;
+    sheet.canvas()->pen.width = 4;
+    sheet.canvas()->Ellipse(50, 50, 51, 51);
+
+    QVERIFY(testkit::sameColour(sheet.form.trace().pixel(170, 130), clBlue));
+    QVERIFY(testkit::isRed(sheet.trace().pixel(50, 50)));
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {170, 130}), clBlue));
+    QVERIFY(testkit::isRed(testkit::screenPixel(&sheet.form, {20 + 50, 10 + 50})));
+
+    sheet.form.hide();
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QVERIFY(sheet.form.trace().isEmpty());
+    QVERIFY(sheet.trace().isEmpty());
+    QVERIFY(testkit::isTransparent(sheet.form.trace().pixel(170, 130)));
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(50, 50)));
+    const QImage shown = testkit::screen(&sheet.form);
+    QCOMPARE(testkit::countColour(shown, shown.rect(), clBlue), 0);
+    QCOMPARE(testkit::countColour(shown, shown.rect(), clRed), 0);
+}
+
+// ---------------------------------------------------------------------------------
+// Canvas
+
+void TestPlatform::ellipseOfOnePixelBox_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QRect>("square");
+
+    // The pen's round end stamped on the box's one pixel: a square of the pen's width
+    // less its four corner pixels. An odd width centres it on the pixel, an even
+    // width on the pixel's top-left corner.
+    QTest::newRow("pen 1: the pixel alone") << 1 << QPoint(30, 40) << QRect(30, 40, 1, 1);
+    QTest::newRow("pen 4: 4 x 4 from (x-2, y-2)") << 4 << QPoint(30, 40) << QRect(28, 38, 4, 4);
+    QTest::newRow("pen 4, elsewhere") << 4 << QPoint(77, 13) << QRect(75, 11, 4, 4);
+    QTest::newRow("pen 5: 5 x 5 around the pixel") << 5 << QPoint(60, 60) << QRect(58, 58, 5, 5);
+    QTest::newRow("pen 6: 6 x 6 from (x-3, y-3)") << 6 << QPoint(60, 60) << QRect(57, 57, 6, 6);
+    QTest::newRow("pen 4 at the box's edge: cut off")
+        << 4 << QPoint(0, 99) << QRect(-2, 97, 4, 4);
+}
+
+void TestPlatform::ellipseOfOnePixelBox()
+{
+    QFETCH(int, penWidth);
+    QFETCH(QPoint, corner);
+    QFETCH(QRect, square);
+
+    DrawingSheet sheet;
+    Canvas* canvas = sheet.canvas();
+    canvas->setRecording(true);
+    canvas->pen.color = clRed;
+    canvas->pen.width = penWidth;
+    canvas->Ellipse(corner.x(), corner.y(), corner.x() + 1, corner.y() + 1);
+    QCOMPARE(canvas->takeRecord(),
+             QStringList(QStringLiteral("Ellipse(%1,%2,%3,%4)")
+                             .arg(corner.x()).arg(corner.y())
+                             .arg(corner.x() + 1).arg(corner.y() + 1)));
+
+    QList<QPoint> expected;
+    const QRect inside = sheet.box->rect();
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const bool cornerPixel = square.width() > 1 && (x == square.left() || x == square.right())
+                && (y == square.top() || y == square.bottom());
+            if (!cornerPixel && inside.contains(x, y))
+                expected << QPoint(x, y);
+        }
+    // Every red pixel of the whole box, in the order pixelsOf() scans: nothing else.
+    QCOMPARE(sheet.pixelsOf(clRed), expected);
+
+    // The dot covers its own pixel and lies around the middle of it.
+    QPointF mean;
+    for (const QPoint& p : expected)
+        mean += QPointF(p.x() + 0.5, p.y() + 0.5) / expected.size();
+    if (inside.contains(square)) {
+        QVERIFY(expected.contains(corner));
+        QVERIFY(std::abs(mean.x() - (corner.x() + 0.5)) <= 0.5);
+        QVERIFY(std::abs(mean.y() - (corner.y() + 0.5)) <= 0.5);
+    }
+}
+
+void TestPlatform::ellipseBoxExcludesRightAndBottom_data()
+{
+    QTest::addColumn<QRect>("box");
+
+    QTest::newRow("20 x 12 at (10,20)") << QRect(10, 20, 20, 12);
+    QTest::newRow("12 x 12 at (40,40)") << QRect(40, 40, 12, 12);
+    QTest::newRow("narrow and tall: 6 x 27") << QRect(10, 10, 6, 27);
+    QTest::newRow("wide and flat: 30 x 6") << QRect(10, 10, 30, 6);
+    QTest::newRow("tall, odd width: 9 x 40") << QRect(10, 10, 9, 40);
+}
+
+void TestPlatform::ellipseBoxExcludesRightAndBottom()
+{
+    QFETCH(QRect, box);
+
+    // Ellipse(l, t, r, b) with a one-pixel pen covers columns l to r-1 and rows t to b-1.
+    auto drawn = [&](bool swapCorners) {
+        DrawingSheet sheet;
+        Canvas* canvas = sheet.canvas();
+        canvas->pen.color = clBlue;
+        canvas->brush.color = clLime;
+        const QPoint far = box.bottomRight() + QPoint(1, 1);
+        if (swapCorners)
+            canvas->Ellipse(far.x(), far.y(), box.left(), box.top());
+        else
+            canvas->Ellipse(box.left(), box.top(), far.x(), far.y());
+        if (!testkit::sameColour(sheet.trace().pixel(box.center().x(), box.center().y()), clLime))
+            return QRect();
+        return sheet.boundsOf(clBlue) | sheet.boundsOf(clLime);
+    };
+    QCOMPARE(drawn(false), box);
+    // Corners given the other way round make the same ellipse.
+    QCOMPARE(drawn(true), box);
+}
+
+void TestPlatform::lineRunsBetweenPixelCentres()
+{
+    DrawingSheet sheet;
+    Canvas* canvas = sheet.canvas();
+    canvas->pen.color = clBlue;
+    canvas->MoveTo(5, 8);
+    QCOMPARE(canvas->penPos(), QPoint(5, 8));
+    canvas->LineTo(25, 8);
+    QCOMPARE(canvas->penPos(), QPoint(25, 8));
+    // A horizontal line lies on its row, not between two rows.
+    for (int x = 5; x < 25; ++x) {
+        QVERIFY2(testkit::sameColour(sheet.trace().pixel(x, 8), clBlue), qPrintable(QString::number(x)));
+        QVERIFY(testkit::isTransparent(sheet.trace().pixel(x, 7)));
+        QVERIFY(testkit::isTransparent(sheet.trace().pixel(x, 9)));
+    }
+    // On from the pen position: a diagonal through the centres of (25+k, 8+k).
+    canvas->LineTo(45, 28);
+    for (int k = 1; k < 20; ++k)
+        QVERIFY2(testkit::sameColour(sheet.trace().pixel(25 + k, 8 + k), clBlue),
+                 qPrintable(QString::number(k)));
+    QCOMPARE(sheet.boundsOf(clBlue).topLeft(), QPoint(5, 8));
+    QVERIFY(sheet.boundsOf(clBlue).bottom() <= 28);
+    QVERIFY(sheet.boundsOf(clBlue).right() <= 45);
+
+    // A shallow line from (10,50) to (40,60), a third of a pixel down per column: run
+    // from centre to centre, it lies at y = 50.5 + (x - 10) / 3 over the middle of
+    // column x and lights the row that holds that point. Run from corner to corner,
+    // a third of its columns would fall a row higher.
+    canvas->pen.color = clRed;
+    canvas->MoveTo(10, 50);
+    canvas->LineTo(40, 60);
+    for (int x = 10; x < 40; ++x) {
+        const int row = static_cast<int>(std::floor(50.5 + (x - 10) / 3.0));
+        QList<int> rows;
+        for (int y = 45; y <= 65; ++y)
+            if (testkit::isRed(sheet.trace().pixel(x, y)))
+                rows << y;
+        QVERIFY2(rows == QList<int>{row},
+                 qPrintable(QStringLiteral("column %1: expected row %2").arg(x).arg(row)));
+    }
+}
+
+void TestPlatform::textOutPaintsCellAndMovesPen()
+{
+    DrawingSheet sheet;
+    Canvas* canvas = sheet.canvas();
+    canvas->brush.color = clLime;
+    const QString text = QStringLiteral("Mot");
+    canvas->TextOut(10, 12, text);
+
+    const int width = QFontMetrics(sheet.box->font()).horizontalAdvance(text);
+    QVERIFY(width > 10);
+    QCOMPARE(canvas->penPos(), QPoint(10 + width, 12));
+    const QRect cell = sheet.boundsOf(clLime);
+    QCOMPARE(cell.topLeft(), QPoint(10, 12));
+    QCOMPARE(cell.right(), 10 + width - 1);
+    // Opaque: every pixel of the cell is brush or ink, none left clear.
+    int clear = 0, ink = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = sheet.trace().pixel(x, y);
+            clear += testkit::isTransparent(c) ? 1 : 0;
+            ink += !testkit::isTransparent(c) && !testkit::sameColour(c, clLime) ? 1 : 0;
+        }
+    QCOMPARE(clear, 0);
+    QVERIFY(ink > 0);
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(10 + width, 12)));
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(9, 12)));
+}
+
+void TestPlatform::drawPlacesPictureAndEmptyDrawsNothing()
+{
+    DrawingSheet sheet;
+    Canvas* canvas = sheet.canvas();
+    canvas->setRecording(true);
+
+    canvas->Draw(5, 6, Bitmap());
+    QVERIFY(sheet.trace().isEmpty());
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(5, 6)));
+
+    const Bitmap spots(picture({4, 3}, clBlue, {{{0, 0}, clWhite}, {{3, 2}, clRed}}),
+                       QStringLiteral("spots"));
+    canvas->Draw(5, 6, spots);
+    QCOMPARE(canvas->takeRecord(), (QStringList{"Draw(5,6,)", "Draw(5,6,spots)"}));
+    QCOMPARE(testkit::compareWithBitmap(sheet.trace(), {5, 6}, spots), QString());
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(4, 6)));
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(9, 6)));
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(5, 9)));
+}
+
+void TestPlatform::paintBoxTraceShowsOverParent()
+{
+    DrawingSheet sheet;
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    const QImage before = testkit::screen(&sheet.form);
+    const Bitmap spots(picture({6, 5}, clBlue, {{{2, 2}, clFuchsia}}), QStringLiteral("spots"));
+    sheet.canvas()->Draw(30, 40, spots);
+    const QImage after = testkit::screen(&sheet.form);
+    // The box's (30,40) is the window's (50,50); around the picture nothing changed.
+    QCOMPARE(testkit::compareWithBitmap(after, {50, 50}, spots), QString());
+    QCOMPARE(after.copy(0, 0, 200, 50), before.copy(0, 0, 200, 50));
+    QCOMPARE(after.copy(0, 56, 200, 104), before.copy(0, 56, 200, 104));
+}
+
+// ---------------------------------------------------------------------------------
+// Picture button
+
+void TestPlatform::glyphCornerColourIsTransparent()
+{
+    Form form;
+    form.resize(200, 100);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(10, 10, 150, 70);
+    button->setMargin(6);
+    QVERIFY(testkit::showAndActivate(form));
+    const QImage bare = testkit::screen(button);
+
+    // Bottom-left pixel green: every green pixel is see-through, even the top-right
+    // one; blue and white are shown.
+    const QImage glyph = picture({12, 10}, clGreen,
+                                 {{{0, 0}, clWhite}, {{4, 4}, clBlue}, {{5, 4}, clBlue}});
+    button->setGlyph(Bitmap(glyph, QStringLiteral("glyph")));
+    const QImage face = testkit::screen(button);
+    const QPoint at = button->glyphPos();
+    QCOMPARE(at.x(), 6 + 1);
+
+    QVERIFY(testkit::sameColour(face.pixelColor(at + QPoint(4, 4)), clBlue));
+    QVERIFY(testkit::sameColour(face.pixelColor(at + QPoint(5, 4)), clBlue));
+    QVERIFY(testkit::sameColour(face.pixelColor(at), clWhite));
+    QCOMPARE(testkit::countColour(face, face.rect(), clGreen), 0);
+    QCOMPARE(face.pixelColor(at + QPoint(11, 0)), bare.pixelColor(at + QPoint(11, 0)));
+    QCOMPARE(face.pixelColor(at + QPoint(0, 9)), bare.pixelColor(at + QPoint(0, 9)));
+    QCOMPARE(face.pixelColor(at + QPoint(6, 5)), bare.pixelColor(at + QPoint(6, 5)));
+}
+
+void TestPlatform::faceRepaintClearsPaintBoxes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("repaints");
+    QTest::addColumn<bool>("traceKept");
+
+    QTest::newRow("same caption again: nothing") << "same caption" << 0 << true;
+    QTest::newRow("new caption: repaint") << "new caption" << 1 << false;
+    QTest::newRow("glyph set: repaint") << "glyph" << 1 << false;
+    QTest::newRow("left click: pressed and released") << "left click" << 2 << false;
+    QTest::newRow("right click: not pressed") << "right click" << 0 << true;
+    QTest::newRow("click on the paint box: not pressed") << "click box" << 0 << true;
+}
+
+void TestPlatform::faceRepaintClearsPaintBoxes()
+{
+    QFETCH(QString, action);
+    QFETCH(int, repaints);
+    QFETCH(bool, traceKept);
+
+    Form form;
+    form.resize(220, 140);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(10, 10, 200, 120);
+    button->setCaption(QStringLiteral("Go"));
+    auto* box = new PaintBox(button);
+    box->setGeometry(100, 10, 90, 90);
+    int clicks = 0;
+    button->mouse.onClick = [&](QObject*) { ++clicks; };
+    QVERIFY(testkit::showAndActivate(form));
+
+    box->canvas()->pen.color = clRed;
+    box->canvas()->pen.width = 4;
+    box->canvas()->Ellipse(40, 40, 41, 41);
+    QVERIFY(testkit::isRed(testkit::screenPixel(button, {140, 50})));
+    const int before = button->faceRepaints();
+
+    if (action == "same caption")
+        button->setCaption(QStringLiteral("Go"));
+    else if (action == "new caption")
+        button->setCaption(QStringLiteral("Stop"));
+    else if (action == "glyph")
+        button->setGlyph(Bitmap(picture({8, 8}, clWhite), QStringLiteral("g")));
+    else if (action == "left click")
+        testkit::click(button, {20, 20});
+    else if (action == "right click")
+        testkit::click(button, {20, 20}, Qt::RightButton);
+    else if (action == "click box")
+        testkit::click(box, {10, 10});
+
+    QCOMPARE(button->faceRepaints() - before, repaints);
+    QCOMPARE(button->isDown(), false);
+    QCOMPARE(clicks, action == "left click" ? 1 : 0);
+    QCOMPARE(box->trace().isEmpty(), !traceKept);
+    QCOMPARE(testkit::isRed(box->trace().pixel(40, 40)), traceKept);
+    QCOMPARE(testkit::isRed(testkit::screenPixel(button, {140, 50})), traceKept);
+}
+
+void TestPlatform::buttonMouseClicks_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("downs");
+
+    QTest::newRow("left click") << "click" << 1 << QStringList{"L"};
+    QTest::newRow("two quick clicks are two clicks") << "double" << 2 << QStringList{"L", "L"};
+    QTest::newRow("released off the button: no click") << "drag-off" << 0 << QStringList{"L"};
+    QTest::newRow("right button: mouse-down, no click") << "right" << 0 << QStringList{"R"};
+}
+
+void TestPlatform::buttonMouseClicks()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, clicks);
+    QFETCH(QStringList, downs);
+
+    Form form;
+    form.resize(220, 140);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(10, 10, 120, 60);
+    button->setCaption(QStringLiteral("Go"));
+    int clicked = 0;
+    QStringList downSeen;
+    bool downBeforePress = false;
+    button->mouse.onClick = [&](QObject*) { ++clicked; };
+    button->mouse.onMouseDown = [&](QObject*, MouseButton b, ShiftState, int, int) {
+        downSeen << buttonName(b);
+        downBeforePress = !button->isDown();
+    };
+    QVERIFY(testkit::showAndActivate(form));
+
+    const QPoint inside(30, 30);
+    if (gesture == "click") {
+        testkit::click(button, inside);
+    } else if (gesture == "double") {
+        testkit::doubleClick(button, inside);
+    } else if (gesture == "drag-off") {
+        testkit::press(button, inside);
+        QVERIFY(button->isDown());
+        testkit::release(&form, {180, 120});
+    } else {
+        testkit::press(button, inside, Qt::RightButton);
+        QVERIFY(!button->isDown());
+        testkit::release(button, inside, Qt::RightButton);
+    }
+    QCOMPARE(clicked, clicks);
+    QCOMPARE(downSeen, downs);
+    QVERIFY2(downBeforePress, "the mouse-down handler runs before the face goes down");
+    QVERIFY(!button->isDown());
+}
+
+void TestPlatform::buttonKeyboard_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("pressesFace");
+
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("space presses, clicks on release") << "Go" << Qt::Key_Space << none << 1 << true;
+    QTest::newRow("return clicks without pressing") << "Go" << Qt::Key_Return << none << 1 << false;
+    QTest::newRow("keypad enter clicks") << "Go" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << false;
+    QTest::newRow("accelerator letter") << "&Démarrer!" << Qt::Key_D << none << 1 << false;
+    QTest::newRow("accelerator letter with Alt") << "&Démarrer!" << Qt::Key_D << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << false;
+    QTest::newRow("accelerator in the middle") << "Dé&marrer" << Qt::Key_M << none << 1 << false;
+    QTest::newRow("first letter without &: nothing") << "Dé&marrer" << Qt::Key_D << none << 0 << false;
+    QTest::newRow("no accelerator: nothing") << "  Cliquez !" << Qt::Key_C << none << 0 << false;
+    QTest::newRow("&& is a plain ampersand") << "A && B" << Qt::Key_B << none << 0 << false;
+    QTest::newRow("accelerator with Ctrl: nothing") << "&Démarrer!" << Qt::Key_D << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false;
+}
+
+void TestPlatform::buttonKeyboard()
+{
+    QFETCH(QString, caption);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+    QFETCH(bool, pressesFace);
+
+    Form form;
+    form.resize(220, 140);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(10, 10, 120, 60);
+    button->setCaption(caption);
+    int clicked = 0;
+    button->mouse.onClick = [&](QObject*) { ++clicked; };
+    button->setFocus();
+    QVERIFY(testkit::showAndActivate(form));
+    QTRY_VERIFY(button->hasFocus());
+    const int before = button->faceRepaints();
+
+    QTest::keyPress(testkit::windowOf(button), key, modifiers);
+    QCOMPARE(button->isDown(), pressesFace);
+    QCOMPARE(clicked, pressesFace ? 0 : clicks);
+    QTest::keyRelease(testkit::windowOf(button), key, modifiers);
+    QVERIFY(!button->isDown());
+    QCOMPARE(clicked, clicks);
+    QCOMPARE(button->faceRepaints() - before, pressesFace ? 2 : 0);
+}
+
+// ---------------------------------------------------------------------------------
+// Timer
+
+void TestPlatform::disabledTimerDeliversNothing()
+{
+    Timer timer;
+    int count = 0;
+    timer.onTimer = [&](QObject* sender) {
+        QCOMPARE(sender, &timer);
+        ++count;
+    };
+    QVERIFY(timer.enabled());
+    QCOMPARE(timer.interval(), 1000);
+    timer.setEnabled(false);
+    QVERIFY(!timer.tick());
+    QCOMPARE(testkit::ticks(&timer, 3), 0);
+    QCOMPARE(count, 0);
+
+    timer.setEnabled(true);
+    QVERIFY(timer.tick());
+    QCOMPARE(count, 1);
+
+    // A handler that switches its timer off ends the ticks.
+    timer.onTimer = [&](QObject*) {
+        if (++count == 3)
+            timer.setEnabled(false);
+    };
+    QCOMPARE(testkit::ticks(&timer, 5), 2);
+    QCOMPARE(count, 3);
+    QVERIFY(!timer.enabled());
+}
+
+void TestPlatform::enabledTimerTicksFromEventLoop()
+{
+    Timer timer;
+    timer.setEnabled(false);
+    int count = 0;
+    timer.onTimer = [&](QObject*) { ++count; };
+    timer.setInterval(5);
+    QCoreApplication::processEvents();
+    QCOMPARE(count, 0);
+
+    timer.setEnabled(true);
+    QTRY_VERIFY(count >= 3);
+
+    // Switched off from its own handler.
+    timer.onTimer = [&](QObject*) {
+        ++count;
+        timer.setEnabled(false);
+    };
+    QTRY_VERIFY(!timer.enabled());
+    QVERIFY(!timer.tick());
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
