@@ -18,6 +18,8 @@
 #include <platform/tracelayer.h>
 
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
@@ -149,6 +151,8 @@ private slots:
     void activationRaisedOnceWhenShown();
     void neverActivatedFormIsActivatedByFirstClick();
     void hideAndShowClearsTraces();
+    void hintsFallBackToTheWindow_data();
+    void hintsFallBackToTheWindow();
 
     void ellipseOfOnePixelBox_data();
     void ellipseOfOnePixelBox();
@@ -314,6 +318,40 @@ void TestPlatform::neverActivatedFormIsActivatedByFirstClick()
     testkit::click(&sheet.form, sheet.background());
     QCOMPARE(sheet.log, (QStringList{"activate", "label:down(L)", "label:click", "label:up(L)",
                                      "form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestPlatform::hintsFallBackToTheWindow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("window's free area: the window's hint") << "form" << "pôle";
+    QTest::newRow("label without a hint: the window's") << "bare" << "pôle";
+    QTest::newRow("label with its own hint: its own") << "bound" << "un autre point";
+}
+
+void TestPlatform::hintsFallBackToTheWindow()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+
+    MouseSheet sheet;
+    sheet.form.setHint(QStringLiteral("pôle"));
+    sheet.form.setShowHint(true);
+    sheet.bound->setHint(QStringLiteral("un autre point"));
+    sheet.bound->setShowHint(true);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+
+    QWidget* widget = target == QLatin1String("form") ? static_cast<QWidget*>(&sheet.form)
+        : target == QLatin1String("bare")             ? sheet.bare
+                                                      : sheet.bound;
+    const QPoint at = target == QLatin1String("form") ? sheet.background() : QPoint(2, 2);
+    // The help request goes to the widget under the pointer and climbs to its
+    // parents until one has a hint to show.
+    QHelpEvent request(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+    QTRY_COMPARE(QToolTip::text(), expected);
+    QToolTip::hideText();
 }
 
 void TestPlatform::hideAndShowClearsTraces()
