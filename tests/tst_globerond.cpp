@@ -18,6 +18,7 @@
 #include <platform/timer.h>
 #include <platform/tracelayer.h>
 
+#include <QFontInfo>
 #include <QtTest>
 #include <cmath>
 
@@ -175,6 +176,14 @@ void TestGloberond::startUpState()
     QCOMPARE(form.Label1->caption(), QStringLiteral("t =   0 min "));
     QCOMPARE(form.Label2->caption(),
              QStringLiteral(" Cliquez à l'intérieur du cadre pour démarrer    "));
+    // The layout's faces are stood in for by a free face of the same widths.
+    const QFontInfo windowFace(form.Label2->font());
+    QCOMPARE(windowFace.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(windowFace.pixelSize(), 11);
+    const QFontInfo timeFace(form.Label1->font());
+    QCOMPARE(timeFace.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(timeFace.pixelSize(), 13);
+    QVERIFY(timeFace.bold() && timeFace.italic());
     QCOMPARE(form.Label4->pos(), QPoint(284, 113));
     QCOMPARE(form.Label4->width(), 3);
     QCOMPARE(form.Label4->height(), 13);

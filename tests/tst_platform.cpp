@@ -151,6 +151,7 @@ private slots:
     void activationRaisedOnceWhenShown();
     void neverActivatedFormIsActivatedByFirstClick();
     void hideAndShowClearsTraces();
+    void tracesLieBetweenGraphicAndWindowedControls();
     void hintsFallBackToTheWindow_data();
     void hintsFallBackToTheWindow();
 
@@ -380,6 +381,37 @@ void TestPlatform::hideAndShowClearsTraces()
     const QImage shown = testkit::screen(&sheet.form);
     QCOMPARE(testkit::countColour(shown, shown.rect(), clBlue), 0);
     QCOMPARE(testkit::countColour(shown, shown.rect(), clRed), 0);
+}
+
+void TestPlatform::tracesLieBetweenGraphicAndWindowedControls()
+{
+    // A label and a button side by side, and a blue band drawn across both.
+    Form form;
+    form.resize(240, 120);
+    auto* label = new Label(&form);
+    label->setColor(clLime);
+    label->setCaption(QStringLiteral("                    "));
+    label->move(10, 40);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(120, 20, 100, 80);
+    QVERIFY(testkit::showAndActivate(form));
+    Canvas* canvas = form.canvas();
+    canvas->pen.color = clBlue;
+    canvas->brush.color = clBlue;
+    canvas->Ellipse(0, 30, 240, 90);
+
+    // Over the label the band shows; over the button it does not.
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&form, {20, 45}), clBlue));
+    QVERIFY(!testkit::sameColour(testkit::screenPixel(&form, {170, 60}), clBlue));
+
+    // Hiding the button uncovers the window there, repainted without the band; the
+    // rest of the band stays.
+    button->hide();
+    QVERIFY(testkit::isTransparent(form.trace().pixel(170, 60)));
+    QVERIFY(!testkit::sameColour(testkit::screenPixel(&form, {170, 60}), clBlue));
+    QVERIFY(testkit::sameColour(form.trace().pixel(100, 60), clBlue));
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&form, {20, 45}), clBlue));
+    QVERIFY(testkit::sameColour(form.trace().pixel(230, 60), clBlue));
 }
 
 // ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QChildEvent>
 #include <QShowEvent>
 
 namespace platform {
@@ -118,6 +119,29 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         ensureActivated();
     return Control::event(event);
+}
+
+void Form::childEvent(QChildEvent* event)
+{
+    // Watch every child for being hidden; whether it is a windowed control is only
+    // known once it is fully made, so that is asked when it hides.
+    if (event->added() && event->child() != m_overlay)
+        event->child()->installEventFilter(this);
+    Control::childEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // A windowed control that is hidden uncovers the window below it, which is
+    // repainted there: the drawings under it are gone.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && isVisible()
+        && watched->property("windowed").toBool()) {
+        if (auto* control = qobject_cast<QWidget*>(watched)) {
+            m_overlay->layer.clear(control->geometry());
+            m_overlay->update(control->geometry());
+        }
+    }
+    return Control::eventFilter(watched, event);
 }
 
 void Form::showEvent(QShowEvent* event)
