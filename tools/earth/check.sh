@@ -8,9 +8,15 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 committed="$root/globerond/pictures"
 
+# Exit status 77 (reported as skipped by CTest) when the npm registry cannot be
+# reached to install the generator's dependencies: the pictures are not at fault.
 if [ ! -d "$here/node_modules" ]; then
     echo "check.sh: installing the generator's dependencies (npm ci)"
-    (cd "$here" && npm ci --no-audit --no-fund)
+    if ! (cd "$here" && npm ci --no-audit --no-fund); then
+        rm -rf "$here/node_modules"
+        echo "check.sh: could not install the generator's dependencies; not checked" >&2
+        exit 77
+    fi
 fi
 
 tmp="$(mktemp -d)"
