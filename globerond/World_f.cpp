@@ -44,7 +44,6 @@ TWorldForm::TWorldForm(QWidget* parent)
     Timer1->setEnabled(false);
     Timer1->setInterval(300);
 
-    using std::placeholders::_1;
     mouse.onClick = std::bind_front(&TWorldForm::FormClick, this);
     Label4->mouse.onClick = std::bind_front(&TWorldForm::FormClick, this);
     WorldButton->mouse.onClick = std::bind_front(&TWorldForm::WorldButtonClick, this);
