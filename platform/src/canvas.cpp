@@ -25,6 +25,23 @@ QPointF centreOf(int x, int y)
     return {x + 0.5, y + 0.5};
 }
 
+// Calls `paint(x, y, pixel)` for every device pixel of `image` that the device-space
+// rectangle `area` touches, clipped to the image. Figures that must come out the same
+// at every scale are set pixel by pixel through here.
+template <class Paint>
+void forEachPixel(QImage& image, const QRectF& area, Paint paint)
+{
+    const int x0 = std::max(0, static_cast<int>(std::floor(area.left())));
+    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(area.right())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(area.top())));
+    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(area.bottom())));
+    for (int y = y0; y <= y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = x0; x <= x1; ++x)
+            paint(x, y, line[x]);
+    }
+}
+
 QRect around(QRect box, int penWidth)
 {
     const int margin = penWidth / 2 + 2;
@@ -91,22 +108,16 @@ void Canvas::fillEllipse(int left, int top, int right, int bottom)
     const bool hollow = innerA > 0 && innerB > 0;
     const QRgb ink = pen.color.rgba();
     const QRgb fill = brush.color.rgba();
-    const int px0 = std::max(0, static_cast<int>(std::floor(cx - outerA)));
-    const int px1 = std::min(image.width() - 1, static_cast<int>(std::ceil(cx + outerA)));
-    const int py0 = std::max(0, static_cast<int>(std::floor(cy - outerB)));
-    const int py1 = std::min(image.height() - 1, static_cast<int>(std::ceil(cy + outerB)));
-    for (int py = py0; py <= py1; ++py) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+    const QRectF area(cx - outerA, cy - outerB, 2 * outerA, 2 * outerB);
+    forEachPixel(image, area, [&](int px, int py, QRgb& pixel) {
+        const qreal dx = px + 0.5 - cx;
         const qreal dy = py + 0.5 - cy;
-        for (int px = px0; px <= px1; ++px) {
-            const qreal dx = px + 0.5 - cx;
-            if ((dx * dx) / (outerA * outerA) + (dy * dy) / (outerB * outerB) >= 1)
-                continue;
-            const bool inside =
-                hollow && (dx * dx) / (innerA * innerA) + (dy * dy) / (innerB * innerB) < 1;
-            line[px] = inside ? fill : ink;
-        }
-    }
+        if ((dx * dx) / (outerA * outerA) + (dy * dy) / (outerB * outerB) >= 1)
+            return;
+        const bool inside =
+            hollow && (dx * dx) / (innerA * innerA) + (dy * dy) / (innerB * innerB) < 1;
+        pixel = inside ? fill : ink;
+    });
 }
 
 void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
@@ -130,21 +141,15 @@ void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
     const QRgb colour = pen.color.rgba();
     const QPointF along = b - a;
     const qreal length2 = QPointF::dotProduct(along, along);
-    const int px0 = std::max(0, static_cast<int>(std::floor(std::min(a.x(), b.x()) - radius)));
-    const int px1 = std::min(image.width() - 1, static_cast<int>(std::ceil(std::max(a.x(), b.x()) + radius)));
-    const int py0 = std::max(0, static_cast<int>(std::floor(std::min(a.y(), b.y()) - radius)));
-    const int py1 = std::min(image.height() - 1, static_cast<int>(std::ceil(std::max(a.y(), b.y()) + radius)));
-    for (int py = py0; py <= py1; ++py) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
-        for (int px = px0; px <= px1; ++px) {
-            const QPointF centre(px + 0.5, py + 0.5);
-            qreal t = length2 > 0 ? QPointF::dotProduct(centre - a, along) / length2 : 0;
-            t = std::clamp<qreal>(t, 0, 1);
-            const QPointF gap = centre - (a + t * along);
-            if (QPointF::dotProduct(gap, gap) < limit)
-                line[px] = colour;
-        }
-    }
+    const QRectF area = QRectF(a, b).normalized().adjusted(-radius, -radius, radius, radius);
+    forEachPixel(image, area, [&](int px, int py, QRgb& pixel) {
+        const QPointF centre(px + 0.5, py + 0.5);
+        qreal t = length2 > 0 ? QPointF::dotProduct(centre - a, along) / length2 : 0;
+        t = std::clamp<qreal>(t, 0, 1);
+        const QPointF gap = centre - (a + t * along);
+        if (QPointF::dotProduct(gap, gap) < limit)
+            pixel = colour;
+    });
 }
 
 void Canvas::MoveTo(int x, int y)
