@@ -3,6 +3,8 @@
 #include "platform/fonts.h"
 #include "platform/fpmode.h"
 
+#include <QFile>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +35,10 @@ int reportNoDisplay(const char* program)
 void prepareApplication()
 {
     installFontSubstitutes();
+    // A program with an icon of its own carries it as the resource MAINICON;
+    // the others keep the desktop's default one.
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }
 
 } // namespace platform

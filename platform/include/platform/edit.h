@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/control.h"
+
+class QLineEdit;
+
+namespace platform {
+
+// A single-line edit box. It is a windowed control: it lies above the window's
+// drawings, and hiding it repaints the window under it. The box's background is
+// its colour, its text takes the font colour, and it takes keyboard input like
+// any edit box.
+class Edit : public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+
+public:
+    explicit Edit(QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    // The box that does the editing, for tests and key handling.
+    QLineEdit* lineEdit() const { return m_line; }
+
+protected:
+    void colorChanged() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* m_line;
+};
+
+} // namespace platform

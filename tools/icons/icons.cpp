@@ -1,0 +1,14 @@
+#include "icons.h"
+
+namespace icons {
+
+// Each program's painter lives in a file named after it.
+
+const std::vector<ProgramIcon>& programIcons()
+{
+    static const std::vector<ProgramIcon> all = {
+    };
+    return all;
+}
+
+} // namespace icons

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace icons {
+
+// One program's icon: the program's folder name and the function that paints it
+// on blankIcon().
+struct ProgramIcon {
+    const char* program;
+    QImage (*paint)();
+};
+
+// Every program icon the generator knows, in a fixed order.
+const std::vector<ProgramIcon>& programIcons();
+
+} // namespace icons
