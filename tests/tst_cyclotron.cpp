@@ -594,9 +594,9 @@ void TestCyclotron::traceOverShapesUnderEdit()
     // The injection run crosses the gap, y 99 to 101, x 168 to 215: red over black.
     QVERIFY(testkit::isRed(shown.pixelColor(190, 100)));
     QVERIFY(testkit::sameColour(shown.pixelColor(190, 103), platform::clBlack));
-    // Its start lies over the right edge of " Cliquez !", which it covers too.
     QVERIFY(testkit::isRed(shown.pixelColor(168, 100)));
-    // The last dot covers part of "     Sortie ".
+    // The last dot lands on "     Sortie " and covers part of it.
+    QVERIFY(c.form.Label3->geometry().contains(91, 48));
     QVERIFY(testkit::isRed(shown.pixelColor(91, 48)));
 
     // The edit box lies above the window's drawings: a band drawn across it shows
