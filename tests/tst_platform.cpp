@@ -8,12 +8,14 @@
 #include <platform/bitmap.h>
 #include <platform/canvas.h>
 #include <platform/colors.h>
+#include <platform/edit.h>
 #include <platform/form.h>
 #include <platform/fpmode.h>
 #include <platform/label.h>
 #include <platform/paintbox.h>
 #include <platform/picturebutton.h>
 #include <platform/pixel.h>
+#include <platform/shape.h>
 #include <platform/timer.h>
 #include <platform/tracelayer.h>
 
@@ -174,6 +176,17 @@ private slots:
 
     void disabledTimerDeliversNothing();
     void enabledTimerTicksFromEventLoop();
+
+    // Shapes, and the canvas text at a size in points.
+    void shapeFigureBox_data();
+    void shapeFigureBox();
+    void shapePaintsPenAndBrush_data();
+    void shapePaintsPenAndBrush();
+    void shapeTakesClicksOverItsBounds();
+    void shapeLiesBelowTraceAndIsCutByWindowEdge();
+    void textOutAtPointSizeKeepsSurfaceFace_data();
+    void textOutAtPointSizeKeepsSurfaceFace();
+    void editBoxHidesDrawingsOverItsWholeRectangle();
 };
 
 void TestPlatform::initTestCase()
@@ -858,6 +871,248 @@ void TestPlatform::enabledTimerTicksFromEventLoop()
     };
     QTRY_VERIFY(!timer.enabled());
     QVERIFY(!timer.tick());
+}
+
+// ---------------------------------------------------------------------------------
+// Shapes, and the canvas text at a size in points
+
+namespace {
+
+// A lime window with one shape on it, so that what the shape leaves uncovered shows.
+struct ShapeSheet {
+    Form form;
+    Shape* shape = nullptr;
+
+    ShapeSheet(Shape::ShapeType type, QRect bounds, int penWidth = 1)
+    {
+        form.resize(240, 160);
+        form.setColor(clLime);
+        shape = new Shape(&form);
+        shape->setGeometry(bounds);
+        shape->setShape(type);
+        shape->setPenColor(clRed);
+        shape->setPenWidth(penWidth);
+        shape->setBrushColor(clBlue);
+    }
+};
+
+} // namespace
+
+void TestPlatform::shapeFigureBox_data()
+{
+    QTest::addColumn<Shape::ShapeType>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QRect>("box");
+
+    QTest::newRow("circle, wide bounds: square centred across") << Shape::stCircle << QSize(370, 320)
+                                                                << 1 << QRect(25, 0, 320, 320);
+    QTest::newRow("circle, tall bounds: square centred down") << Shape::stCircle << QSize(60, 101)
+                                                              << 1 << QRect(0, 20, 60, 60);
+    QTest::newRow("circle, odd difference: rounded down") << Shape::stCircle << QSize(41, 40) << 1
+                                                          << QRect(0, 0, 40, 40);
+    QTest::newRow("square, pen 3: inside by one pixel") << Shape::stSquare << QSize(80, 50) << 3
+                                                        << QRect(16, 1, 48, 48);
+    QTest::newRow("rectangle: the bounds") << Shape::stRectangle << QSize(56, 317) << 1
+                                           << QRect(0, 0, 56, 317);
+    QTest::newRow("ellipse, pen 3: the bounds less the pen") << Shape::stEllipse << QSize(50, 30)
+                                                             << 3 << QRect(1, 1, 48, 28);
+}
+
+void TestPlatform::shapeFigureBox()
+{
+    QFETCH(Shape::ShapeType, type);
+    QFETCH(QSize, size);
+    QFETCH(int, penWidth);
+    QFETCH(QRect, box);
+
+    Shape shape;
+    shape.resize(size);
+    shape.setShape(type);
+    shape.setPenWidth(penWidth);
+    QCOMPARE(shape.figureBox(), box);
+}
+
+void TestPlatform::shapePaintsPenAndBrush_data()
+{
+    QTest::addColumn<Shape::ShapeType>("type");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QList<QPoint>>("pen");
+    QTest::addColumn<QList<QPoint>>("brush");
+    QTest::addColumn<QList<QPoint>>("window");
+
+    // Shapes at (20, 10), 100 x 60; points in the window's coordinates.
+    QTest::newRow("rectangle, pen 1: outline on the edge pixels")
+        << Shape::stRectangle << 1 << QList<QPoint>{{20, 10}, {119, 69}, {60, 10}, {119, 40}}
+        << QList<QPoint>{{21, 11}, {118, 68}, {70, 40}}
+        << QList<QPoint>{{19, 10}, {120, 40}, {60, 70}};
+    QTest::newRow("rectangle, pen 3: three pixels of outline")
+        << Shape::stRectangle << 3 << QList<QPoint>{{20, 10}, {22, 12}, {117, 67}, {119, 69}}
+        << QList<QPoint>{{23, 13}, {116, 66}}
+        << QList<QPoint>{{19, 10}, {120, 69}};
+    // The circle of diameter 60 in the box (40, 10)-(100, 70), centre (70, 40).
+    QTest::newRow("circle, pen 1: in the centred square")
+        << Shape::stCircle << 1 << QList<QPoint>{{40, 40}, {99, 40}, {70, 10}, {70, 69}}
+        << QList<QPoint>{{41, 40}, {98, 40}, {70, 40}, {70, 11}}
+        << QList<QPoint>{{39, 40}, {100, 40}, {21, 11}, {118, 68}, {45, 14}};
+    QTest::newRow("ellipse, pen 1: over the bounds")
+        << Shape::stEllipse << 1 << QList<QPoint>{{20, 40}, {119, 40}, {70, 10}, {70, 69}}
+        << QList<QPoint>{{21, 40}, {70, 40}}
+        << QList<QPoint>{{19, 40}, {21, 11}, {118, 68}};
+}
+
+void TestPlatform::shapePaintsPenAndBrush()
+{
+    QFETCH(Shape::ShapeType, type);
+    QFETCH(int, penWidth);
+    QFETCH(QList<QPoint>, pen);
+    QFETCH(QList<QPoint>, brush);
+    QFETCH(QList<QPoint>, window);
+
+    ShapeSheet sheet(type, QRect(20, 10, 100, 60), penWidth);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    const QImage shown = testkit::screen(&sheet.form);
+    const auto check = [&](const QList<QPoint>& points, const QColor& colour) {
+        for (const QPoint& p : points)
+            QVERIFY2(testkit::sameColour(shown.pixelColor(p), colour),
+                     qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                                    .arg(p.x()).arg(p.y())
+                                    .arg(shown.pixelColor(p).name(), colour.name())));
+    };
+    check(pen, clRed);
+    check(brush, clBlue);
+    check(window, clLime);
+
+    // Changing the colours repaints the figure.
+    sheet.shape->setBrushColor(clWhite);
+    sheet.shape->setPenColor(clBlack);
+    const QImage again = testkit::screen(&sheet.form);
+    QVERIFY(testkit::sameColour(again.pixelColor(brush.first()), clWhite));
+    QVERIFY(testkit::sameColour(again.pixelColor(pen.first()), clBlack));
+    QCOMPARE(testkit::countColour(again, again.rect(), clBlue), 0);
+}
+
+void TestPlatform::shapeTakesClicksOverItsBounds()
+{
+    MouseSheet sheet;
+    auto* shape = new Shape(&sheet.form);
+    shape->setShape(Shape::stCircle);
+    shape->setGeometry(150, 100, 80, 40);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    sheet.log.clear();
+
+    // On the circle, and in a corner of the bounds outside it: the shape takes the
+    // click and has no handler for it.
+    testkit::click(shape, {40, 20});
+    testkit::click(shape, {2, 2});
+    testkit::doubleClick(shape, {40, 20});
+    QCOMPARE(sheet.log, QStringList());
+
+    // Bound, it raises its own handler, wherever in its bounds.
+    shape->mouse.onClick = [&](QObject* sender) {
+        QCOMPARE(sender, shape);
+        sheet.log << QStringLiteral("shape:click");
+    };
+    testkit::click(shape, {2, 2});
+    QCOMPARE(sheet.log, QStringList{"shape:click"});
+
+    // Hidden, it lets the window have the click.
+    shape->hide();
+    testkit::click(&sheet.form, {190, 120});
+    QCOMPARE(sheet.log, (QStringList{"shape:click", "form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestPlatform::shapeLiesBelowTraceAndIsCutByWindowEdge()
+{
+    // A white circle whose square reaches 20 pixels below the window's bottom edge.
+    ShapeSheet sheet(Shape::stCircle, QRect(60, 40, 120, 140));
+    sheet.shape->setBrushColor(clWhite);
+    sheet.shape->setPenColor(clBlack);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QCOMPARE(sheet.shape->figureBox().translated(sheet.shape->pos()), QRect(60, 50, 120, 120));
+
+    // The last row of the window still crosses the disc: the circle is cut off,
+    // not squeezed into the window.
+    QImage shown = testkit::screen(&sheet.form);
+    QVERIFY(testkit::sameColour(shown.pixelColor(120, 159), clWhite));
+    QVERIFY(testkit::sameColour(shown.pixelColor(62, 159), clLime));
+
+    // The window's drawings lie over the shape and go with a repaint of the window.
+    Canvas* canvas = sheet.form.canvas();
+    canvas->pen.color = clFuchsia;
+    canvas->brush.color = clFuchsia;
+    canvas->Ellipse(100, 100, 140, 140);
+    shown = testkit::screen(&sheet.form);
+    QVERIFY(testkit::sameColour(shown.pixelColor(120, 120), clFuchsia));
+    sheet.form.hide();
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    shown = testkit::screen(&sheet.form);
+    QVERIFY(testkit::sameColour(shown.pixelColor(120, 120), clWhite));
+}
+
+void TestPlatform::textOutAtPointSizeKeepsSurfaceFace_data()
+{
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("bold window face") << true;
+    QTest::newRow("regular window face") << false;
+}
+
+void TestPlatform::textOutAtPointSizeKeepsSurfaceFace()
+{
+    QFETCH(bool, bold);
+
+    Form form;
+    form.resize(200, 100);
+    form.setFontFace(QStringLiteral("MS Sans Serif"));
+    form.setFontHeight(11);
+    form.setFontBold(bold);
+    Canvas* canvas = form.canvas();
+    canvas->brush.color = clWhite;
+    canvas->font.size = 12;
+    canvas->TextOut(20, 30, QStringLiteral("B"));
+
+    // 12 points at 96 pixels per inch are 16 pixels, in the window's face and weight.
+    QFont expected = form.font();
+    expected.setPixelSize(16);
+    QCOMPARE(QFontInfo(expected).bold(), bold);
+    const QFontMetrics metrics(expected);
+    QCOMPARE(canvas->penPos(), QPoint(20 + metrics.horizontalAdvance(QStringLiteral("B")), 30));
+    QFont other = expected;
+    other.setBold(!bold);
+    QVERIFY(QFontMetrics(other).horizontalAdvance(QStringLiteral("B"))
+            != metrics.horizontalAdvance(QStringLiteral("B")));
+    // The cell is opaque white, as high as the face's line.
+    const QRect cell(20, 30, metrics.horizontalAdvance(QStringLiteral("B")), metrics.height());
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            QVERIFY(!testkit::isTransparent(form.trace().pixel(x, y)));
+    QVERIFY(testkit::isTransparent(form.trace().pixel(cell.left(), cell.bottom() + 1)));
+    QVERIFY(testkit::countColour(form.trace(), cell, clBlack) > 0);
+}
+
+void TestPlatform::editBoxHidesDrawingsOverItsWholeRectangle()
+{
+    // Drawn before and after the box is shown: a blue band across it shows beside
+    // it, never over it, corners included.
+    Form form;
+    form.resize(200, 100);
+    auto* edit = new Edit(&form);
+    edit->setGeometry(40, 30, 41, 21);
+    edit->hide();
+    QVERIFY(testkit::showAndActivate(form));
+    Canvas* canvas = form.canvas();
+    canvas->pen.color = clBlue;
+    canvas->brush.color = clBlue;
+    canvas->Ellipse(0, 20, 200, 62);
+    edit->show();
+    QImage shown = testkit::screen(&form);
+    QCOMPARE(testkit::countColour(shown, edit->geometry(), clBlue), 0);
+    QVERIFY(testkit::sameColour(shown.pixelColor(39, 40), clBlue));
+    QVERIFY(testkit::sameColour(shown.pixelColor(81, 40), clBlue));
+    canvas->Ellipse(10, 25, 190, 57);
+    shown = testkit::screen(&form);
+    QCOMPARE(testkit::countColour(shown, edit->geometry(), clBlue), 0);
 }
 
 QTEST_MAIN(TestPlatform)

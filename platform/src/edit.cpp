@@ -10,6 +10,9 @@ Edit::Edit(QWidget* parent)
     , m_line(new QLineEdit(this))
 {
     setProperty("windowed", true);
+    // A window of its own is opaque over its whole rectangle: the style's rounded
+    // frame must not let the drawings under the box show at its corners.
+    setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_line);
     setAttribute(Qt::WA_InputMethodEnabled);
