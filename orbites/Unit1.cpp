@@ -38,8 +38,9 @@ constexpr long double kLowOrbitStep = 0.2L;
 constexpr long double kLowOrbitEnd = 6.28L;
 constexpr long double kTransferStart = 0.1L;
 constexpr long double kTransferEnd = 9.36L;
-// Kepler's second law, roughly: the phase moves slowest (0.06 - 0.05) at the far end
-// of the ellipse and fastest (0.06 + 0.05) at the near end.
+// Kepler's second law, roughly: the phase moves slowest (0.06 - 0.05) where it is a
+// quarter turn past 0.9, at the far end of the ellipse, and fastest (0.06 + 0.05)
+// half a turn later, at the near end.
 constexpr long double kTransferMeanStep = 0.06L;
 constexpr long double kTransferSwing = 0.05L;
 constexpr long double kTransferSlowest = 0.9L;
@@ -47,6 +48,7 @@ constexpr long double kTransferSlowest = 0.9L;
 constexpr double kResetLowOrbitAngle = -1.5;
 constexpr double kResetGeoAngle = 1.5;
 
+// The true value of the four-byte flag: every bit set.
 constexpr std::int32_t kTrue = -1;
 
 struct Offset {
@@ -76,9 +78,9 @@ TForm1::TForm1(QWidget* parent)
     , Timer1(new platform::Timer(this))
 {
     setupUi(this);
+    // The window's text colour is the desktop's; the labels without a font of their
+    // own take it from the window.
     setFontColor(platform::clWindowText());
-    Label3->setFontColor(platform::clWindowText());
-    Label4->setFontColor(platform::clWindowText());
 
     Timer1->setEnabled(false);
     Timer1->setInterval(10);

@@ -549,6 +549,8 @@ void TestOrbites::heldButtonShowsExplanation()
 
     testkit::press(widget, at, button);
     QCOMPARE(form.Edit1->isVisible(), shown);
+    // Shown, the box does not take the keyboard: nothing can be typed into it.
+    QVERIFY(!form.Edit1->lineEdit()->hasFocus());
     if (shown) {
         // The explanation in white on blue, inside its sunken border.
         const QImage box = testkit::screen(&form).copy(form.Edit1->geometry());
