@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
+#include <QFontInfo>
+#include <QLineEdit>
 
 using namespace platform;
 
@@ -187,6 +189,16 @@ private slots:
     void textOutAtPointSizeKeepsSurfaceFace_data();
     void textOutAtPointSizeKeepsSurfaceFace();
     void editBoxHidesDrawingsOverItsWholeRectangle();
+
+    // Edit boxes, hints over them, and a press whose handler hides the window.
+    void editShowsTextInsideSunkenBorder_data();
+    void editShowsTextInsideSunkenBorder();
+    void editTakesKeysAndTabOrder();
+    void editLiesAboveTraceAndTakesItWhenHidden();
+    void hintOverEdit_data();
+    void hintOverEdit();
+    void releaseComesBackAfterHandlerHidesWindow_data();
+    void releaseComesBackAfterHandlerHidesWindow();
 };
 
 void TestPlatform::initTestCase()
@@ -1113,6 +1125,259 @@ void TestPlatform::editBoxHidesDrawingsOverItsWholeRectangle()
     canvas->Ellipse(10, 25, 190, 57);
     shown = testkit::screen(&form);
     QCOMPARE(testkit::countColour(shown, edit->geometry(), clBlue), 0);
+}
+
+// ---------------------------------------------------------------------------------
+// Edit boxes, hints over them, and a press whose handler hides the window
+
+namespace {
+
+// A window with one edit box on it, at (20, 30), 200 x 21.
+struct EditSheet {
+    Form form;
+    Edit* edit = nullptr;
+
+    EditSheet()
+    {
+        form.resize(260, 120);
+        form.setFontFace(QStringLiteral("MS Sans Serif"));
+        form.setFontHeight(11);
+        edit = new Edit(&form);
+        edit->setGeometry(20, 30, 200, 21);
+    }
+};
+
+} // namespace
+
+void TestPlatform::editShowsTextInsideSunkenBorder_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("ink");
+
+    QTest::newRow("white on blue") << clBlue << clWhite;
+    QTest::newRow("colours not set: black on white") << QColor() << QColor();
+}
+
+void TestPlatform::editShowsTextInsideSunkenBorder()
+{
+    QFETCH(QColor, background);
+    QFETCH(QColor, ink);
+
+    EditSheet sheet;
+    Edit* edit = sheet.edit;
+    if (background.isValid())
+        edit->setColor(background);
+    if (ink.isValid())
+        edit->setFontColor(ink);
+    const QColor fill = background.isValid() ? background : clWhite;
+    const QColor text = ink.isValid() ? ink : QColor(edit->palette().color(QPalette::Text));
+    // Long enough to run past the right edge: the start of it must show.
+    edit->setText(QStringLiteral("Il était une fois un texte bien plus long que sa boîte"));
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QCOMPARE(edit->text(), QStringLiteral("Il était une fois un texte bien plus long que sa boîte"));
+    QCOMPARE(edit->lineEdit()->cursorPosition(), 0);
+    // The window's face reaches the text.
+    QCOMPARE(QFontInfo(edit->lineEdit()->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(edit->lineEdit()->font()).pixelSize(), 11);
+
+    const QImage box = testkit::screen(edit);
+    QCOMPARE(box.size(), QSize(200, 21));
+    const QPalette& colours = edit->palette();
+    // Two rings: shadow and dark shadow above and on the left, light and face below
+    // and on the right.
+    QVERIFY(testkit::sameColour(box.pixelColor(100, 0), colours.color(QPalette::Dark)));
+    QVERIFY(testkit::sameColour(box.pixelColor(0, 10), colours.color(QPalette::Dark)));
+    QVERIFY(testkit::sameColour(box.pixelColor(100, 1), colours.color(QPalette::Shadow)));
+    QVERIFY(testkit::sameColour(box.pixelColor(1, 10), colours.color(QPalette::Shadow)));
+    QVERIFY(testkit::sameColour(box.pixelColor(100, 20), colours.color(QPalette::Light)));
+    QVERIFY(testkit::sameColour(box.pixelColor(199, 10), colours.color(QPalette::Light)));
+    QVERIFY(testkit::sameColour(box.pixelColor(100, 19), colours.color(QPalette::Button)));
+    QVERIFY(testkit::sameColour(box.pixelColor(198, 10), colours.color(QPalette::Button)));
+
+    // Inside: the box's colour, and the text in the font colour from its first
+    // columns to the far end.
+    const QRect inside(2, 2, 196, 17);
+    QVERIFY(testkit::countColour(box, inside, fill) > inside.width() * inside.height() / 2);
+    auto inkIn = [&](const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = box.pixelColor(x, y);
+                const int towardsInk = std::abs(qGray(c.rgb()) - qGray(text.rgb()));
+                const int towardsFill = std::abs(qGray(c.rgb()) - qGray(fill.rgb()));
+                n += towardsInk < towardsFill ? 1 : 0;
+            }
+        return n;
+    };
+    QVERIFY(inkIn(QRect(2, 2, 8, 17)) > 3);
+    QVERIFY(inkIn(QRect(180, 2, 18, 17)) > 3);
+    QCOMPARE(inkIn(QRect(2, 2, 196, 2)), 0);
+}
+
+void TestPlatform::editTakesKeysAndTabOrder()
+{
+    EditSheet sheet;
+    auto* hidden = new Edit(&sheet.form);
+    hidden->setGeometry(20, 60, 100, 21);
+    hidden->hide();
+    auto* last = new Edit(&sheet.form);
+    last->setGeometry(20, 90, 100, 21);
+    sheet.edit->setText(QStringLiteral("ab"));
+    QVERIFY(testkit::showAndActivate(sheet.form));
+
+    // A click puts the caret in the box; keys then edit its text.
+    testkit::click(sheet.edit, {150, 10});
+    QTRY_VERIFY(sheet.edit->lineEdit()->hasFocus());
+    testkit::key(sheet.edit, Qt::Key_End);
+    testkit::key(sheet.edit, Qt::Key_C);
+    testkit::key(sheet.edit, Qt::Key_Backspace);
+    testkit::key(sheet.edit, Qt::Key_Backspace);
+    testkit::key(sheet.edit, Qt::Key_X);
+    QCOMPARE(sheet.edit->text(), QStringLiteral("ax"));
+
+    // Tab goes on in the order the boxes were made, passing over the hidden one.
+    testkit::key(sheet.edit, Qt::Key_Tab);
+    QTRY_VERIFY(last->lineEdit()->hasFocus());
+    testkit::key(sheet.edit, Qt::Key_Tab);
+    QTRY_VERIFY(sheet.edit->lineEdit()->hasFocus());
+    QVERIFY(!hidden->lineEdit()->hasFocus());
+}
+
+void TestPlatform::editLiesAboveTraceAndTakesItWhenHidden()
+{
+    EditSheet sheet;
+    Edit* edit = sheet.edit;
+    edit->setColor(clWhite);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    // A red band across the box and beyond it on both sides.
+    Canvas* canvas = sheet.form.canvas();
+    canvas->pen.color = clRed;
+    canvas->brush.color = clRed;
+    canvas->Ellipse(0, 32, 260, 48);
+    const QRect area = edit->geometry();
+    const int redUnder = testkit::countColour(sheet.form.trace(), area, clRed);
+    const int redBeside = testkit::countColour(sheet.form.trace(), sheet.form.rect(), clRed) - redUnder;
+    QVERIFY(redUnder > 0 && redBeside > 0);
+    // The box covers the band; the window shows it on either side.
+    QCOMPARE(testkit::countColour(testkit::screen(&sheet.form), area, clRed), 0);
+    QVERIFY(testkit::isRed(testkit::screenPixel(&sheet.form, {10, 40})));
+
+    // Hidden, the box leaves the window repainted there: the band has a gap.
+    edit->hide();
+    QCOMPARE(testkit::countColour(sheet.form.trace(), area, clRed), 0);
+    QCOMPARE(testkit::countColour(testkit::screen(&sheet.form), area, clRed), 0);
+    QCOMPARE(testkit::countColour(sheet.form.trace(), sheet.form.rect(), clRed), redBeside);
+    QVERIFY(testkit::isRed(testkit::screenPixel(&sheet.form, {10, 40})));
+
+    // Drawn while it is hidden, the band shows there; shown again, the box covers
+    // it and hidden once more takes it away.
+    canvas->Ellipse(0, 32, 260, 48);
+    QCOMPARE(testkit::countColour(testkit::screen(&sheet.form), area, clRed), redUnder);
+    edit->show();
+    QCOMPARE(testkit::countColour(testkit::screen(&sheet.form), area, clRed), 0);
+    QCOMPARE(testkit::countColour(sheet.form.trace(), area, clRed), redUnder);
+    edit->hide();
+    QCOMPARE(testkit::countColour(sheet.form.trace(), area, clRed), 0);
+}
+
+void TestPlatform::hintOverEdit_data()
+{
+    QTest::addColumn<QString>("ownHint");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no hint of its own: the window's") << "" << "pôle";
+    QTest::newRow("a hint of its own: that one") << "la boîte" << "la boîte";
+}
+
+void TestPlatform::hintOverEdit()
+{
+    QFETCH(QString, ownHint);
+    QFETCH(QString, expected);
+
+    EditSheet sheet;
+    sheet.form.setHint(QStringLiteral("pôle"));
+    sheet.form.setShowHint(true);
+    if (!ownHint.isEmpty()) {
+        sheet.edit->setHint(ownHint);
+        sheet.edit->setShowHint(true);
+    }
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QToolTip::hideText();
+    // The pointer comes to rest on the box; the hint is asked for after a pause.
+    QWindow* window = testkit::windowOf(&sheet.form);
+    QTest::mouseMove(window, testkit::inWindow(sheet.edit, {49, 10}));
+    QTest::mouseMove(window, testkit::inWindow(sheet.edit, {50, 10}));
+    QTRY_COMPARE(QToolTip::text(), expected);
+    QToolTip::hideText();
+}
+
+void TestPlatform::releaseComesBackAfterHandlerHidesWindow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("hider");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("form: double click handler hides and shows the window")
+        << "form" << "double" << "dbl"
+        << QStringList{"form:down(L)", "form:click", "form:up(L)",
+                       "form:dbl", "hidden and shown", "form:down(L)", "form:up(L)"};
+    QTest::newRow("label: double click handler hides and shows the window")
+        << "label" << "double" << "dbl"
+        << QStringList{"label:down(L)", "label:click", "label:up(L)",
+                       "label:dbl", "hidden and shown", "label:down(L)", "label:up(L)"};
+    QTest::newRow("form: right mouse-down handler hides and shows the window")
+        << "form" << "right" << "down"
+        << QStringList{"form:down(R)", "hidden and shown", "form:up(R)"};
+    QTest::newRow("form: left mouse-down handler hides and shows the window")
+        << "form" << "click" << "down"
+        << QStringList{"form:down(L)", "hidden and shown", "form:click", "form:up(L)"};
+}
+
+void TestPlatform::releaseComesBackAfterHandlerHidesWindow()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, gesture);
+    QFETCH(QString, hider);
+    QFETCH(QStringList, expected);
+
+    MouseSheet sheet;
+    Control* control = target == "form" ? static_cast<Control*>(&sheet.form) : sheet.bound;
+    const QPoint at = target == "form" ? sheet.background() : sheet.bound->rect().center();
+    auto hideAndShow = [&] {
+        sheet.form.hide();
+        sheet.form.showForm();
+        sheet.log << QStringLiteral("hidden and shown");
+    };
+    if (hider == "dbl") {
+        const NotifyEvent logged = control->mouse.onDblClick;
+        control->mouse.onDblClick = [=](QObject* sender) {
+            logged(sender);
+            hideAndShow();
+        };
+    } else {
+        const MouseEvent logged = control->mouse.onMouseDown;
+        control->mouse.onMouseDown = [=](QObject* sender, MouseButton b, ShiftState s, int x, int y) {
+            logged(sender, b, s, x, y);
+            hideAndShow();
+        };
+    }
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    sheet.log.clear();
+
+    if (gesture == "double")
+        testkit::doubleClick(control, at);
+    else
+        testkit::click(control, at, gesture == "right" ? Qt::RightButton : Qt::LeftButton);
+    QCOMPARE(sheet.log, expected);
+
+    // The mouse is free again: the next click goes where it is made.
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    sheet.listen(control, target);
+    sheet.log.clear();
+    testkit::click(sheet.bare, sheet.bare->rect().center());
+    testkit::click(&sheet.form, sheet.background());
+    QCOMPARE(sheet.log, (QStringList{"form:down(L)", "form:click", "form:up(L)"}));
 }
 
 QTEST_MAIN(TestPlatform)

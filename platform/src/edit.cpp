@@ -1,6 +1,7 @@
 #include "platform/edit.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QResizeEvent>
 
 namespace platform {
@@ -15,10 +16,12 @@ Edit::Edit(QWidget* parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_line);
-    setAttribute(Qt::WA_InputMethodEnabled);
-    m_line->setGeometry(rect());
-    // The text starts at the left and is not cut short by Qt's wider margins.
-    m_line->setTextMargins(0, 0, 0, 0);
+    // The border is painted here; the line edit fills what lies inside it.
+    m_line->setFrame(false);
+    m_line->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+    // Qt keeps two pixels between the frame and the text; the text starts one pixel
+    // inside the border, as in the classic box, and may run up to its right edge.
+    m_line->setTextMargins(1 - kBorder, 0, -kBorder, 0);
     colorChanged();
 }
 
@@ -40,9 +43,31 @@ void Edit::colorChanged()
     setPalette(colours);
 }
 
+void Edit::paintEvent(QPaintEvent*)
+{
+    // Two sunken rings: the outer one shadowed on the top and left and lit on the
+    // bottom and right, the inner one dark on the top and left and in the button
+    // face's colour on the bottom and right.
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    auto ring = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    ring(outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+    ring(inner, colours.color(QPalette::Shadow), colours.color(QPalette::Button));
+}
+
 void Edit::resizeEvent(QResizeEvent* event)
 {
-    m_line->setGeometry(QRect(QPoint(0, 0), event->size()));
+    m_line->setGeometry(
+        QRect(QPoint(0, 0), event->size()).adjusted(kBorder, kBorder, -kBorder, -kBorder));
     Control::resizeEvent(event);
 }
 

@@ -159,8 +159,10 @@ void Form::hideEvent(QHideEvent* event)
     // Hiding the window and showing it again repaints it whole: the background
     // and the controls come back, the drawings do not. A minimised window keeps
     // them, since nothing asked for them to go.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        ++m_hideCount;
         clearTraces();
+    }
     Control::hideEvent(event);
 }
 

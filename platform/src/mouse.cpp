@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -37,7 +38,25 @@ void activateOwner(QWidget* self)
         form->ensureActivated();
 }
 
+int hidesOfOwner(QWidget* self)
+{
+    auto* form = qobject_cast<Form*>(self->window());
+    return form ? form->hideCount() : 0;
+}
+
 } // namespace
+
+template <class Handlers>
+void MouseDispatch::keepMouseAcrossHide(QWidget* self, QMouseEvent* event, Handlers raise)
+{
+    // Qt forgets which widget took a press when its window is hidden, and drops the
+    // release that follows. Taking the mouse explicitly keeps the release coming here.
+    const int hides = hidesOfOwner(self);
+    raise();
+    if (hidesOfOwner(self) != hides && self->isVisible()
+        && QGuiApplication::mouseButtons().testFlag(event->button()))
+        self->grabMouse();
+}
 
 void MouseDispatch::press(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers)
 {
@@ -45,21 +64,25 @@ void MouseDispatch::press(QWidget* self, QMouseEvent* event, const MouseHandlers
     activateOwner(self);
     if (event->button() == Qt::LeftButton)
         m_clicked = true;
-    raiseMouse(handlers.onMouseDown, self, event);
+    keepMouseAcrossHide(self, event, [&] { raiseMouse(handlers.onMouseDown, self, event); });
 }
 
 void MouseDispatch::doubleClick(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers)
 {
     event->accept();
     activateOwner(self);
-    if (event->button() == Qt::LeftButton && handlers.onDblClick)
-        handlers.onDblClick(self);
-    raiseMouse(handlers.onMouseDown, self, event);
+    keepMouseAcrossHide(self, event, [&] {
+        if (event->button() == Qt::LeftButton && handlers.onDblClick)
+            handlers.onDblClick(self);
+        raiseMouse(handlers.onMouseDown, self, event);
+    });
 }
 
 void MouseDispatch::release(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers)
 {
     event->accept();
+    if (QWidget::mouseGrabber() == self && event->buttons() == Qt::NoButton)
+        self->releaseMouse();
     if (event->button() == Qt::LeftButton && m_clicked) {
         m_clicked = false;
         if (self->rect().contains(event->position().toPoint()) && handlers.onClick)

@@ -8,6 +8,7 @@ const std::vector<ProgramIcon>& programIcons()
 {
     static const std::vector<ProgramIcon> all = {
         {"cyclotron", &paintCyclotronIcon},
+        {"orbites", &paintOrbitesIcon},
     };
     return all;
 }

@@ -13,6 +13,8 @@ struct ProgramIcon {
     QImage (*paint)();
 };
 
+QImage paintOrbitesIcon();
+
 // Every program icon the generator knows, in a fixed order.
 const std::vector<ProgramIcon>& programIcons();
 

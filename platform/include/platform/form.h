@@ -49,6 +49,10 @@ public:
     void ensureActivated();
     bool activated() const { return m_activated; }
 
+    // How many times the window has been hidden by the program. A mouse handler
+    // that hides and shows the window again can be told from one that did not.
+    int hideCount() const { return m_hideCount; }
+
     // Forgets every drawing on the window and on the paint boxes it holds, as a
     // full repaint of the window does.
     void clearTraces();
@@ -70,6 +74,7 @@ private:
     BorderStyle m_borderStyle = bsSizeable;
     bool m_stayOnTop = false;
     bool m_activated = false;
+    int m_hideCount = 0;
     TraceOverlay* m_overlay = nullptr;
     std::unique_ptr<Canvas> m_canvas;
 };

@@ -35,6 +35,9 @@ void raiseMouse(const MouseEvent& handler, QWidget* sender, QMouseEvent* event);
 // handlers see mouse-down; click then mouse-up; double click then mouse-down;
 // mouse-up alone. A click is raised only when the left button goes up inside the
 // control after going down there. Other buttons give mouse-down and mouse-up only.
+// A handler run by a press may hide the window and show it again while the button
+// is still down; the control keeps the mouse all the same, so the release still
+// comes to it.
 class MouseDispatch {
 public:
     void press(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers);
@@ -42,6 +45,9 @@ public:
     void release(QWidget* self, QMouseEvent* event, const MouseHandlers& handlers);
 
 private:
+    template <class Handlers>
+    void keepMouseAcrossHide(QWidget* self, QMouseEvent* event, Handlers raise);
+
     bool m_clicked = false;
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <platform/form.h>
+#include <platform/mouse.h>
+#include <platform/timer.h>
+
+#include <cstdint>
+
+// The orbit-insertion window: on a black background, a satellite leaves red dots
+// on a low circular orbit, then on an elliptical transfer orbit, then on the
+// geostationary orbit, beside an Earth disc on which a point of the equator turns
+// around the pole. A click starts and pauses, a double click starts over on a
+// cleared window, and a held mouse button shows a line of explanation.
+class TForm1 : public platform::Form, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    platform::Timer* Timer1;
+
+    void Image1Click(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void FormDblClick(QObject* Sender);
+    void FormMouseDown(QObject* Sender, platform::MouseButton Button, platform::ShiftState Shift,
+                       int X, int Y);
+    void FormMouseUp(QObject* Sender, platform::MouseButton Button, platform::ShiftState Shift,
+                     int X, int Y);
+
+    // The model, read by the tests.
+    double lowOrbitAngle() const { return LowOrbitAngle; }
+    double earthAngle() const { return EarthAngle; }
+    double geoAngle() const { return GeoAngle; }
+    double transferPhase() const { return TransferPhase; }
+    bool started() const { return Started != 0; }
+
+private:
+    void ResetModel();
+
+    double LowOrbitAngle = 0;
+    double EarthAngle = 0;
+    double GeoAngle = 0;
+    double TransferPhase = 0;
+    // A four-byte boolean whose true value has every bit set.
+    std::int32_t Started = 0;
+};
