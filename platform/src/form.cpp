@@ -4,6 +4,8 @@
 #include "platform/paintbox.h"
 #include "platform/tracelayer.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QChildEvent>
@@ -76,6 +78,29 @@ void Form::applyWindowFlags()
         flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags)
         setWindowFlags(flags);
+}
+
+void Form::setKeyPreview(bool on)
+{
+    if (on == keyPreview())
+        return;
+    if (on) {
+        m_keyPreview = new KeyPreview(this, &keys);
+    } else {
+        delete m_keyPreview;
+        m_keyPreview = nullptr;
+    }
+}
+
+void Form::setShownWhenCreated(bool shown)
+{
+    m_shownWhenCreated = shown;
+}
+
+void Form::finishCreation()
+{
+    if (m_shownWhenCreated)
+        show();
 }
 
 Canvas* Form::canvas()
@@ -162,6 +187,30 @@ void Form::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
         clearTraces();
     Control::hideEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    keyReachedWindow(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* event)
+{
+    keyReachedWindow(event);
+}
+
+void Form::keyReachedWindow(QKeyEvent* event)
+{
+    // A key that a focused control left and passed up here was already shown to
+    // the handlers by the preview.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool previewed = keyPreview() && focus != nullptr && focus != this
+        && focus->window() == this;
+    if (!previewed && raiseKeys(keys, this, event)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void Form::resizeEvent(QResizeEvent* event)

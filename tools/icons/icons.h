@@ -16,4 +16,6 @@ struct ProgramIcon {
 // Every program icon the generator knows, in a fixed order.
 const std::vector<ProgramIcon>& programIcons();
 
+QImage paintSpectrographeIcon();
+
 } // namespace icons
