@@ -201,12 +201,12 @@ void Form::keyReleaseEvent(QKeyEvent* event)
 
 void Form::keyReachedWindow(QKeyEvent* event)
 {
-    // A key that a focused control left and passed up here was already shown to
-    // the handlers by the preview.
+    // Only a key meant for the window itself is its own. One that a focused
+    // control left and Qt passed up here is not: the preview, if any, has already
+    // shown it to the handlers.
     const QWidget* focus = QApplication::focusWidget();
-    const bool previewed = keyPreview() && focus != nullptr && focus != this
-        && focus->window() == this;
-    if (!previewed && raiseKeys(keys, this, event)) {
+    const bool forWindow = focus == nullptr || focus == this || focus->window() != this;
+    if (forWindow && raiseKeys(keys, this, event)) {
         event->accept();
         return;
     }
