@@ -204,6 +204,14 @@ void TestSpectrographe::startUpState()
     QCOMPARE(face.pixelSize(), 11);
     QVERIFY(!face.bold() && !face.italic());
 
+    // The program's own icon, a grey cog wheel on a transparent ground.
+    const QImage icon(QStringLiteral(":/MAINICON"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(testkit::isTransparent(icon.pixelColor(0, 0)));
+    QVERIFY(testkit::sameColour(icon.pixelColor(16, 5), platform::clSilver));
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+
     QVERIFY(!form.Timer1->enabled());
     QCOMPARE(form.Timer1->interval(), 5);
     QVERIFY(form.trace().isEmpty());
