@@ -159,6 +159,7 @@ private slots:
     void runDrawsEveryPhase();
     void runOnScreen();
     void clickPausesAndResumes();
+    void clickWhenFinishedReplaysOnClearedWindow_data();
     void clickWhenFinishedReplaysOnClearedWindow();
 
     void doubleClicks_data();
@@ -310,9 +311,9 @@ void TestSpectrographe::runDrawsEveryPhase()
 
     double progress = start;
     QStringList largeDots, smallDots;
+    QList<int> largeTicks, smallTicks;
     int lastLineX = 0;
     int firstInWindow = -1;
-    int dotTicks = 0;
     for (int tick = 1; tick <= lineTicks + 40; ++tick) {
         const QString at = QStringLiteral("tick %1").arg(tick);
         const QStringList calls = nextTick(form);
@@ -323,24 +324,30 @@ void TestSpectrographe::runDrawsEveryPhase()
             if (x > 0 && firstInWindow < 0)
                 firstInWindow = tick;
         } else if (!calls.isEmpty()) {
-            ++dotTicks;
             QVERIFY2(calls.size() <= 2, qPrintable(at));
             QCOMPARE(calls.first(), dotAt(220, 150, 100, progress - 5));
             largeDots << calls.first();
+            largeTicks << tick;
             if (calls.size() == 2) {
                 QCOMPARE(calls.last(), dotAt(220, 100, 50, 2 * (progress - 1.3)));
                 smallDots << calls.last();
+                smallTicks << tick;
             }
         }
         progress += 0.1;
     }
     QCOMPARE(lastLineX, 230);
     QCOMPARE(firstInWindow, inWindowTick);
-    // Both circles start on the tick after the straight run, each tick drawing both
-    // until the small one is done; the large one goes on alone.
-    QCOMPARE(dotTicks, 29);
-    QCOMPARE(largeDots.size(), 29);
-    QCOMPARE(smallDots.size(), 16);
+    // Both circles start on the very tick after the straight run and go on one dot
+    // a tick, the small one for 16 ticks, the large one for 29.
+    auto span = [](int first, int count) {
+        QList<int> ticks;
+        for (int k = 0; k < count; ++k)
+            ticks << first + k;
+        return ticks;
+    };
+    QCOMPARE(largeTicks, span(lineTicks + 1, 29));
+    QCOMPARE(smallTicks, span(lineTicks + 1, 16));
     QCOMPARE(largeDots.first(), box(258, 57, 260, 59));
     QCOMPARE(largeDots.last(), box(215, 250, 217, 252));
     QCOMPARE(smallDots.first(), box(236, 53, 238, 55));
@@ -408,21 +415,43 @@ void TestSpectrographe::clickPausesAndResumes()
                                           dotAt(220, 100, 50, 2 * (11.1 - 1.3))}));
 }
 
+void TestSpectrographe::clickWhenFinishedReplaysOnClearedWindow_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<bool>("replays");
+
+    // The last dot is drawn at tick 130; up to then a click only pauses.
+    QTest::newRow("before the last dot: pauses") << kFirstRunTicks - 1 << false;
+    QTest::newRow("right after the last dot: replays") << kFirstRunTicks << true;
+    QTest::newRow("long after the end: replays") << kFirstRunTicks + 20 << true;
+}
+
 void TestSpectrographe::clickWhenFinishedReplaysOnClearedWindow()
 {
+    QFETCH(int, ticks);
+    QFETCH(bool, replays);
+
     TForm1 form;
     QVERIFY(open(form));
     click(form);
-    tickAway(form, kFirstRunTicks + 20);
-    QVERIFY(redOnScreen(form) > 0);
+    tickAway(form, ticks);
+    const int drawn = redOnScreen(form);
+    QVERIFY(drawn > 0);
 
     click(form);
-    // Cleared at once, before any tick; the source label stays red.
-    QVERIFY(form.trace().isEmpty());
     QVERIFY(form.isVisible());
-    QVERIFY(form.Timer1->enabled());
     QVERIFY(testkit::sameColour(form.Label5->color(), platform::clRed));
+    if (!replays) {
+        QVERIFY(!form.Timer1->enabled());
+        QCOMPARE(redOnScreen(form), drawn);
+        click(form);
+        QCOMPARE(nextTick(form), (QStringList{dotAt(220, 150, 100, 12.9 - 5)}));
+        return;
+    }
+    // Cleared at once, before any tick, and running again from 1.4.
+    QVERIFY(form.trace().isEmpty());
     QCOMPARE(redOnScreen(form), 0);
+    QVERIFY(form.Timer1->enabled());
     QCOMPARE(nextTick(form), lineCalls(-28));
 }
 
