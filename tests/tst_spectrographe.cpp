@@ -461,28 +461,33 @@ void TestSpectrographe::doubleClicks_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("runningAfter");
     QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QStringList>("afterPause");
 
     // `then` is what the animation draws next: the next tick if the double click
-    // left the timer running, else the first tick after one more click.
+    // left the timer running, else the first tick after one more click. By then a
+    // tick has made the run resumable again: `afterPause` is what the tick after a
+    // pause and a resume draws.
     const QStringList fromSource = lineCalls(-70);
     const QStringList fromReplay = lineCalls(-28);
     const QStringList goesOn = lineCalls(-70 + 3 * 30);
     const QStringList dotsGoOn{dotAt(220, 150, 100, 11.0 - 5), dotAt(220, 100, 50, 2 * (11.0 - 1.3))};
+    const QStringList dotsGoOnAfter{dotAt(220, 150, 100, 11.1 - 5),
+                                    dotAt(220, 100, 50, 2 * (11.1 - 1.3))};
     for (const QString where : {"window", "Label5", "Label6"}) {
         const QByteArray on = " on " + where.toLatin1();
         QTest::newRow(QByteArray("not started: runs from 0" + on).constData())
-            << "not started" << where << true << fromSource;
+            << "not started" << where << true << fromSource << lineCalls(-67);
         QTest::newRow(QByteArray("running: paused, next click rewinds to 1.4" + on).constData())
-            << "running" << where << false << fromReplay;
+            << "running" << where << false << fromReplay << lineCalls(-25);
         QTest::newRow(QByteArray("paused: resumes where it stood" + on).constData())
-            << "paused" << where << true << goesOn;
+            << "paused" << where << true << goesOn << lineCalls(-70 + 3 * 31);
         QTest::newRow(QByteArray("finished: replays from 1.4" + on).constData())
-            << "finished" << where << true << fromReplay;
+            << "finished" << where << true << fromReplay << lineCalls(-25);
     }
     QTest::newRow("paused among the dots: resumes there")
-        << "paused on dots" << "window" << true << dotsGoOn;
+        << "paused on dots" << "window" << true << dotsGoOn << dotsGoOnAfter;
     QTest::newRow("running among the dots: next click rewinds to 1.4")
-        << "running on dots" << "window" << false << fromReplay;
+        << "running on dots" << "window" << false << fromReplay << lineCalls(-25);
 }
 
 void TestSpectrographe::doubleClicks()
@@ -491,6 +496,7 @@ void TestSpectrographe::doubleClicks()
     QFETCH(QString, where);
     QFETCH(bool, runningAfter);
     QFETCH(QStringList, then);
+    QFETCH(QStringList, afterPause);
 
     TForm1 form;
     QVERIFY(open(form));
@@ -520,6 +526,11 @@ void TestSpectrographe::doubleClicks()
         QVERIFY(form.Timer1->enabled());
     }
     QCOMPARE(nextTick(form), then);
+
+    click(form);
+    QVERIFY(!form.Timer1->enabled());
+    click(form);
+    QCOMPARE(nextTick(form), afterPause);
 }
 
 void TestSpectrographe::activationRaisedOnce()
