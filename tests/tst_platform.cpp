@@ -199,6 +199,16 @@ private slots:
     void hintOverEdit();
     void releaseComesBackAfterHandlerHidesWindow_data();
     void releaseComesBackAfterHandlerHidesWindow();
+
+    // Wide lines, key preview, forms shown when created, label colours set by a
+    // handler.
+    void wideLineHasRoundEndsLikeADot_data();
+    void wideLineHasRoundEndsLikeADot();
+    void keyPreview_data();
+    void keyPreview();
+    void formShownWhenCreated_data();
+    void formShownWhenCreated();
+    void labelColourSetByHandlerShowsUnderTrace();
 };
 
 void TestPlatform::initTestCase()
@@ -1378,6 +1388,160 @@ void TestPlatform::releaseComesBackAfterHandlerHidesWindow()
     testkit::click(sheet.bare, sheet.bare->rect().center());
     testkit::click(&sheet.form, sheet.background());
     QCOMPARE(sheet.log, (QStringList{"form:down(L)", "form:click", "form:up(L)"}));
+}
+
+// ---------------------------------------------------------------------------------
+// Wide lines, key preview, forms shown when created, label colours set by a handler
+
+void TestPlatform::wideLineHasRoundEndsLikeADot_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("covered");
+    QTest::addColumn<int>("count");
+
+    // Width 2 sits on the pixel corners: the rows above and on the line, one more
+    // column before its start; both ends are drawn.
+    QTest::newRow("width 2, left to right") << 2 << QPoint(10, 20) << QPoint(16, 20)
+                                            << QRect(QPoint(9, 19), QPoint(16, 20)) << 16;
+    QTest::newRow("width 2, right to left") << 2 << QPoint(16, 20) << QPoint(10, 20)
+                                            << QRect(QPoint(9, 19), QPoint(16, 20)) << 16;
+    QTest::newRow("width 2, vertical") << 2 << QPoint(30, 5) << QPoint(30, 12)
+                                       << QRect(QPoint(29, 4), QPoint(30, 12)) << 18;
+    // Width 3 is centred on the line's pixels, one more on each side.
+    QTest::newRow("width 3, left to right") << 3 << QPoint(10, 20) << QPoint(16, 20)
+                                            << QRect(QPoint(9, 19), QPoint(17, 21)) << 27;
+}
+
+void TestPlatform::wideLineHasRoundEndsLikeADot()
+{
+    QFETCH(int, width);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, covered);
+    QFETCH(int, count);
+
+    DrawingSheet sheet;
+    Canvas* canvas = sheet.canvas();
+    canvas->pen.width = width;
+    canvas->pen.color = clRed;
+    canvas->MoveTo(from.x(), from.y());
+    canvas->LineTo(to.x(), to.y());
+    QCOMPARE(canvas->penPos(), to);
+    QCOMPARE(sheet.boundsOf(clRed), covered);
+    QCOMPARE(sheet.pixelsOf(clRed).size(), count);
+
+    // The same pen's dot on either end adds nothing: the line's ends are those dots.
+    canvas->pen.color = clBlue;
+    for (QPoint end : {from, to})
+        canvas->Ellipse(end.x(), end.y(), end.x() + 1, end.y() + 1);
+    QCOMPARE(sheet.boundsOf(clBlue) | sheet.boundsOf(clRed), covered);
+}
+
+void TestPlatform::keyPreview_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("swallow");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("no preview: the edit box alone")
+        << false << false << Qt::Key_X << QStringList() << "x";
+    QTest::newRow("preview: the window first, then the edit box")
+        << true << false << Qt::Key_X << QStringList{"down", "press:x", "up"} << "x";
+    QTest::newRow("preview, key swallowed by the window")
+        << true << true << Qt::Key_X << QStringList{"down", "up"} << "";
+    // The edit box leaves F2 to its parents: with preview the window sees it once,
+    // without it not at all, as it was not meant for the window.
+    QTest::newRow("preview, a key the edit box passes on")
+        << true << false << Qt::Key_F2 << QStringList{"down", "up"} << "";
+    QTest::newRow("no preview, a key the edit box passes on")
+        << false << false << Qt::Key_F2 << QStringList() << "";
+}
+
+void TestPlatform::keyPreview()
+{
+    QFETCH(bool, preview);
+    QFETCH(bool, swallow);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, log);
+    QFETCH(QString, typed);
+
+    Form form;
+    form.resize(200, 100);
+    auto* edit = new Edit(&form);
+    edit->setGeometry(10, 10, 100, 21);
+    QStringList seen;
+    form.keys.onKeyDown = [&](QObject* sender, int& key, ShiftState) {
+        QCOMPARE(sender, &form);
+        seen << QStringLiteral("down");
+        if (swallow)
+            key = 0;
+    };
+    form.keys.onKeyPress = [&](QObject*, QChar& key) { seen << QStringLiteral("press:") + key; };
+    form.keys.onKeyUp = [&](QObject*, int&, ShiftState) { seen << QStringLiteral("up"); };
+    form.setKeyPreview(preview);
+    QCOMPARE(form.keyPreview(), preview);
+    QVERIFY(testkit::showAndActivate(form));
+    edit->setFocus();
+    QTRY_VERIFY(edit->lineEdit()->hasFocus());
+
+    testkit::key(&form, key);
+    QCOMPARE(seen, log);
+    QCOMPARE(edit->text(), typed);
+
+    // With nothing focused the key reaches the window itself, once.
+    seen.clear();
+    delete edit;
+    QTRY_COMPARE(QApplication::focusWidget(), nullptr);
+    testkit::key(&form, Qt::Key_X);
+    QCOMPARE(seen, swallow ? (QStringList{"down", "up"}) : (QStringList{"down", "press:x", "up"}));
+}
+
+void TestPlatform::formShownWhenCreated_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("layout says shown: visible once created") << true;
+    QTest::newRow("default: hidden until the program shows it") << false;
+}
+
+void TestPlatform::formShownWhenCreated()
+{
+    QFETCH(bool, shown);
+    Form form;
+    QVERIFY(!form.shownWhenCreated());
+    form.setShownWhenCreated(shown);
+    QVERIFY(!form.isVisible());
+    form.finishCreation();
+    QCOMPARE(form.isVisible(), shown);
+}
+
+void TestPlatform::labelColourSetByHandlerShowsUnderTrace()
+{
+    // A green label with a blue band drawn across it; a click turns it red.
+    MouseSheet sheet;
+    Label* label = sheet.bound;
+    label->setColor(clGreen);
+    label->mouse.onClick = [label](QObject*) { label->setColor(clRed); };
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    Canvas* canvas = sheet.form.canvas();
+    canvas->pen.color = clBlue;
+    canvas->pen.width = 2;
+    const int y = label->geometry().center().y();
+    canvas->MoveTo(0, y);
+    canvas->LineTo(239, y);
+    const QPoint clear = label->geometry().topLeft() + QPoint(label->width() - 2, 1);
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, clear), clGreen));
+
+    testkit::click(label, label->rect().center());
+    QVERIFY(testkit::isRed(testkit::screenPixel(&sheet.form, clear)));
+    // The band stays over the label, where the label repainted, and beside it.
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {clear.x(), y}), clBlue));
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {235, y}), clBlue));
+    const QImage shown = testkit::screen(&sheet.form);
+    QCOMPARE(testkit::countColour(shown, label->geometry(), clGreen), 0);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -165,11 +165,18 @@ void Canvas::LineTo(int x, int y)
     m_penPos = QPoint(x, y);
     if (from == m_penPos)
         return;
-    QPainter painter;
-    begin(painter);
-    painter.setPen(strokeFor(pen));
-    painter.drawLine(centreOf(from.x(), from.y()), centreOf(x, y));
-    painter.end();
+    if (pen.width > 1) {
+        // A wide pen leaves the same round-ended stroke as around the point of a
+        // one-pixel ellipse box, both ends included: an odd width is centred on the
+        // pixels of the line, an even one on their top-left corners.
+        stampPenStroke(from.x(), from.y(), x, y);
+    } else {
+        QPainter painter;
+        begin(painter);
+        painter.setPen(strokeFor(pen));
+        painter.drawLine(centreOf(from.x(), from.y()), centreOf(x, y));
+        painter.end();
+    }
     finish(around(QRect(from, m_penPos), pen.width));
 }
 

@@ -4,6 +4,8 @@
 #include "platform/paintbox.h"
 #include "platform/tracelayer.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QChildEvent>
@@ -76,6 +78,29 @@ void Form::applyWindowFlags()
         flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags)
         setWindowFlags(flags);
+}
+
+void Form::setKeyPreview(bool on)
+{
+    if (on == keyPreview())
+        return;
+    if (on) {
+        m_keyPreview = new KeyPreview(this, &keys);
+    } else {
+        delete m_keyPreview;
+        m_keyPreview = nullptr;
+    }
+}
+
+void Form::setShownWhenCreated(bool shown)
+{
+    m_shownWhenCreated = shown;
+}
+
+void Form::finishCreation()
+{
+    if (m_shownWhenCreated)
+        show();
 }
 
 Canvas* Form::canvas()
@@ -164,6 +189,30 @@ void Form::hideEvent(QHideEvent* event)
         clearTraces();
     }
     Control::hideEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    keyReachedWindow(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* event)
+{
+    keyReachedWindow(event);
+}
+
+void Form::keyReachedWindow(QKeyEvent* event)
+{
+    // Only a key meant for the window itself is its own. One that a focused
+    // control left and Qt passed up here is not: the preview, if any, has already
+    // shown it to the handlers.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool forWindow = focus == nullptr || focus == this || focus->window() != this;
+    if (forWindow && raiseKeys(keys, this, event)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void Form::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,7 @@ const std::vector<ProgramIcon>& programIcons()
     static const std::vector<ProgramIcon> all = {
         {"cyclotron", &paintCyclotronIcon},
         {"orbites", &paintOrbitesIcon},
+        {"spectrographe", &paintSpectrographeIcon},
     };
     return all;
 }

@@ -19,5 +19,6 @@ QImage paintOrbitesIcon();
 const std::vector<ProgramIcon>& programIcons();
 
 QImage paintCyclotronIcon();
+QImage paintSpectrographeIcon();
 
 } // namespace icons

@@ -36,7 +36,8 @@ struct CanvasFont {
 // erased between calls, so figures accumulate until the surface is repainted.
 // Box and line coordinates follow the classic convention: an Ellipse box includes
 // its left and top edges and excludes its right and bottom ones, and a wide pen is
-// centred on the outline with round ends.
+// centred on the outline with round ends. A line of a one-pixel pen leaves out its
+// last pixel; a wider pen's round ends cover both ends.
 class Canvas {
 public:
     Canvas(QWidget* surface, TraceLayer* layer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/control.h"
+#include "platform/keys.h"
 
 #include <QPoint>
 #include <memory>
@@ -8,6 +9,7 @@
 namespace platform {
 
 class Canvas;
+class KeyPreview;
 class TraceLayer;
 class TraceOverlay;
 
@@ -18,6 +20,8 @@ class Form : public Control {
     Q_PROPERTY(QPoint outerPos READ outerPos WRITE setOuterPos)
     Q_PROPERTY(BorderStyle borderStyle READ borderStyle WRITE setBorderStyle)
     Q_PROPERTY(bool stayOnTop READ stayOnTop WRITE setStayOnTop)
+    Q_PROPERTY(bool keyPreview READ keyPreview WRITE setKeyPreview)
+    Q_PROPERTY(bool shownWhenCreated READ shownWhenCreated WRITE setShownWhenCreated)
 
 public:
     enum BorderStyle { bsSizeable, bsDialog };
@@ -31,12 +35,25 @@ public:
     // handled. Hiding and showing the window does not raise it again.
     NotifyEvent onActivate;
 
+    // The window's keyboard handlers. They see the keys that reach the window
+    // itself and, with keyPreview on, every key meant for one of its controls,
+    // before that control does.
+    KeyHandlers keys;
+
     QPoint outerPos() const { return m_outerPos; }
     void setOuterPos(const QPoint& pos);
     BorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(BorderStyle style);
     bool stayOnTop() const { return m_stayOnTop; }
     void setStayOnTop(bool onTop);
+    bool keyPreview() const { return m_keyPreview != nullptr; }
+    void setKeyPreview(bool on);
+    bool shownWhenCreated() const { return m_shownWhenCreated; }
+    void setShownWhenCreated(bool shown);
+
+    // Ends the form's creation, once its layout is loaded and its handlers bound: a
+    // form whose layout says so is shown now, before the program's loop runs.
+    void finishCreation();
 
     // The window's own drawing surface. It lies above the labels and shapes and
     // below windowed controls such as buttons and edit boxes.
@@ -63,18 +80,23 @@ protected:
     void childEvent(QChildEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void colorChanged() override;
 
 private:
     void applyWindowFlags();
     void arrangeLayers();
+    void keyReachedWindow(QKeyEvent* event);
 
     QPoint m_outerPos;
     BorderStyle m_borderStyle = bsSizeable;
     bool m_stayOnTop = false;
     bool m_activated = false;
     int m_hideCount = 0;
+    bool m_shownWhenCreated = false;
+    KeyPreview* m_keyPreview = nullptr;
     TraceOverlay* m_overlay = nullptr;
     std::unique_ptr<Canvas> m_canvas;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <platform/form.h>
+#include <platform/timer.h>
+
+#include <cstdint>
+
+// The mass-spectrograph window. Two different particles leave the source at the
+// same speed: a red line grows along the field-free path, then the two particles
+// describe half-circles of radius 100 and 50 pixels in the magnetic field, dot by
+// dot. A click starts and pauses the run, and replays it once the half-circles
+// are complete; a double click clears the window.
+class TForm1 : public platform::Form, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    platform::Timer* Timer1;
+
+    void FormClick(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void FormDblClick(QObject* Sender);
+    void FormActivate(QObject* Sender);
+
+private:
+    // A four-byte truth value whose "true" has every bit set.
+    using LongBool = std::int32_t;
+    static constexpr LongBool kTrue = -1;
+    static constexpr LongBool kFalse = 0;
+
+    void Rewind();
+
+    double Progress = 0;
+    LongBool Resumable = kFalse;
+};

@@ -1,0 +1,8 @@
+#include "Unit1.h"
+
+#include <platform/app.h>
+
+int main(int argc, char** argv)
+{
+    return platform::runProgram<TForm1>(argc, argv, "spectrographe");
+}
