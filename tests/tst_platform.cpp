@@ -194,6 +194,8 @@ private slots:
     void editShowsTextInsideSunkenBorder_data();
     void editShowsTextInsideSunkenBorder();
     void editTakesKeysAndTabOrder();
+    void editNarrowsTextThatJustOverflows_data();
+    void editNarrowsTextThatJustOverflows();
     void editLiesAboveTraceAndTakesItWhenHidden();
     void hintOverEdit_data();
     void hintOverEdit();
@@ -1158,6 +1160,51 @@ struct EditSheet {
 };
 
 } // namespace
+
+void TestPlatform::editNarrowsTextThatJustOverflows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("narrowed");
+
+    // A line laid out for a narrower face than its stand-in: a few pixels too wide.
+    QTest::newRow("just too wide") << QStringLiteral("On a représenté un pôle et un point de l'équateur")
+                                   << 241 << true;
+    QTest::newRow("fits as it is") << QStringLiteral("On a représenté un pôle") << 241 << false;
+}
+
+void TestPlatform::editNarrowsTextThatJustOverflows()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, narrowed);
+
+    EditSheet sheet;
+    sheet.form.resize(width + 40, 120);
+    Edit* edit = sheet.edit;
+    edit->resize(width, 21);
+    edit->setColor(clBlue);
+    edit->setFontColor(clWhite);
+    edit->setText(text);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QCOMPARE(edit->text(), text);
+    const int stretch = edit->lineEdit()->font().stretch();
+    QCOMPARE(stretch > 0 && stretch < 100, narrowed);
+
+    // The whole line shows: however far the white ink goes, the last columns inside
+    // the border are still the box's blue.
+    const QImage box = testkit::screen(edit);
+    int lastInk = -1;
+    for (int x = 0; x < box.width(); ++x)
+        for (int y = 2; y < box.height() - 2; ++y)
+            if (box.pixelColor(x, y).red() > 128 && x > 1 && x < box.width() - 2)
+                lastInk = x; // white text, smoothed, on the blue box
+    QVERIFY(lastInk > 0);
+    const int innerRight = box.width() - 3;
+    QVERIFY2(lastInk < innerRight - 1, qPrintable(QStringLiteral("ink up to %1").arg(lastInk)));
+    if (narrowed)
+        QVERIFY2(lastInk > width - 20, qPrintable(QStringLiteral("ink up to %1").arg(lastInk)));
+}
 
 void TestPlatform::editShowsTextInsideSunkenBorder_data()
 {

@@ -1,5 +1,6 @@
 #include "platform/edit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
@@ -34,6 +35,36 @@ void Edit::setText(const QString& text)
 {
     m_line->setText(text);
     m_line->setCursorPosition(0);
+    fitText();
+}
+
+void Edit::fitText()
+{
+    // Start from the box's own font, then narrow it just enough for the text to fit
+    // between the margins, leaving a pixel for the caret.
+    m_line->setFont(QFont());
+    const QMargins margins = m_line->textMargins();
+    constexpr int kQtTextMargin = 2; // what QLineEdit keeps on each side of its text
+    const int room = m_line->width() - 2 * kQtTextMargin - margins.left() - margins.right() - 1;
+    const QString shown = m_line->text();
+    const int wide = m_line->fontMetrics().horizontalAdvance(shown);
+    if (shown.isEmpty() || room <= 0 || wide <= room)
+        return;
+    QFont narrow = m_line->font();
+    for (int stretch = 99; stretch >= 90; --stretch) {
+        narrow.setStretch(stretch);
+        if (QFontMetrics(narrow).horizontalAdvance(shown) <= room)
+            break;
+    }
+    m_line->setFont(narrow);
+    m_line->setCursorPosition(0);
+}
+
+void Edit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitText();
+    Control::changeEvent(event);
 }
 
 void Edit::colorChanged()
@@ -69,6 +100,7 @@ void Edit::resizeEvent(QResizeEvent* event)
     m_line->setGeometry(
         QRect(QPoint(0, 0), event->size()).adjusted(kBorder, kBorder, -kBorder, -kBorder));
     Control::resizeEvent(event);
+    fitText();
 }
 
 } // namespace platform

@@ -18,6 +18,8 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     QString text() const;
+    // Text that the stand-in font makes a little too wide for the box is narrowed
+    // (down to 90 %) so that it shows whole, as it did in the font it was laid out in.
     void setText(const QString& text);
 
     // The box that does the editing, for tests and key handling.
@@ -30,8 +32,11 @@ protected:
     void colorChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void fitText();
+
     QLineEdit* m_line;
 };
 
