@@ -59,16 +59,6 @@ protected:
     }
 };
 
-// Keeps the window-activation message from the window, as under an X server with
-// no window manager, where the window only becomes active at the first click.
-class ActivationSwallower : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::WindowActivate;
-    }
-};
-
 // The real window with a hide counter on it, shown and active, its clock taken
 // away from the event loop and its canvas recording.
 struct Cyclotron {
@@ -375,7 +365,7 @@ void TestCyclotron::firstClickActivatesWhenWindowNeverWas()
     QFETCH(bool, running);
 
     Cyclotron c;
-    ActivationSwallower swallower;
+    testkit::ActivationSwallower swallower;
     c.form.installEventFilter(&swallower);
     c.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c.form));

@@ -83,16 +83,6 @@ struct MouseSheet {
     QPoint background() const { return {200, 140}; }
 };
 
-// Keeps the window-activation message from a form, as when the window was shown
-// behind another one and never became the active window.
-class ActivationSwallower : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::WindowActivate;
-    }
-};
-
 // A window with a paint box to draw on.
 struct DrawingSheet {
     Form form;
@@ -344,7 +334,7 @@ void TestPlatform::activationRaisedOnceWhenShown()
 void TestPlatform::neverActivatedFormIsActivatedByFirstClick()
 {
     MouseSheet sheet;
-    ActivationSwallower swallower;
+    testkit::ActivationSwallower swallower;
     sheet.form.installEventFilter(&swallower);
     sheet.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet.form));

@@ -54,16 +54,6 @@ QString dotAt(int cx, int cy, double radius, double angle)
     return box(round(cx + dx), round(cy + dy), round(cx + 2 + dx), round(cy + 2 + dy));
 }
 
-// Keeps the window-activation message from a form, as when the window came up
-// behind another one.
-class ActivationSwallower : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::WindowActivate;
-    }
-};
-
 // Counts the activation events the form raises, and still runs its handler.
 struct ActivationCounter {
     int count = 0;
@@ -568,7 +558,7 @@ void TestSpectrographe::windowNotActiveAtStartIsActivatedByFirstClick()
 {
     TForm1 form;
     ActivationCounter activations(form);
-    ActivationSwallower swallower;
+    testkit::ActivationSwallower swallower;
     form.installEventFilter(&swallower);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Timer1->setInterval(kNoClock);

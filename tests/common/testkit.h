@@ -11,6 +11,7 @@
 #include <platform/tracelayer.h>
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -76,6 +77,17 @@ inline void key(QWidget* widget, Qt::Key code, Qt::KeyboardModifiers modifiers =
 {
     QTest::keyClick(windowOf(widget), code, modifiers);
 }
+
+// Keeps the window-activation message from a window it filters, as when the window
+// came up behind another one, or under an X server with no window manager, where a
+// window only becomes active at the first click on it.
+class ActivationSwallower : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::WindowActivate;
+    }
+};
 
 // Shows a form and waits until it is on screen and is the active window.
 [[nodiscard]] inline bool showAndActivate(QWidget& form)

@@ -4,27 +4,19 @@
 # Usage: window_appears.sh EXECUTABLE CAPTION WIDTH HEIGHT
 set -euo pipefail
 
+# The check itself runs on a private X server of its own.
+if [ -z "${WINDOW_APPEARS_UNDER_XVFB:-}" ]; then
+  exec env WINDOW_APPEARS_UNDER_XVFB=1 "$(dirname "$0")/under_xvfb.sh" "$0" "$@"
+fi
+
 exe=$1 caption=$2 width=$3 height=$4
 workdir=$(mktemp -d)
-xvfb_pid="" app_pid=""
+app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$workdir"
 }
 trap cleanup EXIT
-
-# Let Xvfb pick a free display number and tell us which.
-exec 3>"$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$workdir/display" ] && break
-  sleep 0.1
-done
-[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
-unset QT_QPA_PLATFORM
 
 "$exe" >"$workdir/app.log" 2>&1 &
 app_pid=$!
