@@ -7,6 +7,7 @@ namespace icons {
 const std::vector<ProgramIcon>& programIcons()
 {
     static const std::vector<ProgramIcon> all = {
+        {"lanceval", &paintLancevalIcon},
     };
     return all;
 }

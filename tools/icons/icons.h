@@ -13,6 +13,8 @@ struct ProgramIcon {
     QImage (*paint)();
 };
 
+QImage paintLancevalIcon();
+
 // Every program icon the generator knows, in a fixed order.
 const std::vector<ProgramIcon>& programIcons();
 
