@@ -10,6 +10,7 @@ const std::vector<ProgramIcon>& programIcons()
         {"cyclotron", &paintCyclotronIcon},
         {"orbites", &paintOrbitesIcon},
         {"spectrographe", &paintSpectrographeIcon},
+        {"lanceval", &paintLancevalIcon},
     };
     return all;
 }

@@ -14,6 +14,7 @@ struct ProgramIcon {
 };
 
 QImage paintOrbitesIcon();
+QImage paintLancevalIcon();
 
 // Every program icon the generator knows, in a fixed order.
 const std::vector<ProgramIcon>& programIcons();

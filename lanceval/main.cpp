@@ -1,0 +1,9 @@
+#include "Unit1.h"
+
+#include <platform/app.h>
+
+int main(int argc, char** argv)
+{
+    return platform::runProgram<TForm1>(argc, argv,
+                                        TForm1::TutorialOnly ? "lanceval_tuto" : "lanceval");
+}
