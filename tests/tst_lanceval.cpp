@@ -469,6 +469,9 @@ void TestLanceval::cancelledDialogStartsNothing()
     testkit::click(form.SpeedButton1, {59, 15});
     QVERIFY(driver.done());
     QCOMPARE(driver.dialogName(), QStringLiteral("OpenDialog1"));
+    // Qt's own dialog speaks French, as the programs do.
+    QCOMPARE(driver.title(), QStringLiteral("Ouvrir"));
+    QCOMPARE(driver.cancelText(), QStringLiteral("Annuler"));
     // The dialog offered the last choice again, and keeps it after the cancel.
     QCOMPARE(driver.shownName(), choiceBefore ? QStringLiteral("ALCOOLS.QUB") : QString());
     QCOMPARE(driver.shownFolder(), choiceBefore ? where : lab.work);

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++              # the build
   qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, Gui, Test, the platform plugins, moc/uic/rcc
-  fonts-liberation2                  # free faces metric-compatible with the layouts' fonts
+  qt6-translations-l10n              # Qt's own texts (the file dialog's) in French
+  fonts-liberation2                  # free faces standing in for the layouts' fonts
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
   nodejs npm                         # the Earth picture generator and its check
 )

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +37,11 @@ int reportNoDisplay(const char* program)
 void prepareApplication()
 {
     installFontSubstitutes();
+    // The programs speak French, and so do the platform's own dialogs and messages,
+    // whatever the desktop's language.
+    static QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     // A program with an icon of its own carries it as the resource MAINICON;
     // the others keep the desktop's default one.
     if (QFile::exists(QStringLiteral(":/MAINICON")))

@@ -35,7 +35,8 @@ bool startBatchFile(const QString& path)
     // The interpreter takes the rest of its line as one command; /s with the whole
     // quoted once more keeps the path's own quotes, so that "&", "^", ";" and
     // blanks in it are plain characters of the name.
-    // FIXME: a "%" in the path still names a variable to the interpreter.
+    // A "%" is the one character this cannot keep plain: the interpreter has no
+    // escape for it inside quotes.
     QProcess process;
     process.setProgram(QProcessEnvironment::systemEnvironment().value(
         QStringLiteral("ComSpec"), QStringLiteral("cmd.exe")));

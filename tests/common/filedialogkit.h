@@ -45,6 +45,9 @@ public:
     QString shownName() const { return m_shownName; }
     QString shownFolder() const { return m_shownFolder; }
     QStringList nameFilters() const { return m_nameFilters; }
+    // The dialog's title and the caption of its Cancel button, as the user read them.
+    QString title() const { return m_title; }
+    QString cancelText() const { return m_cancelText; }
 
     static QLineEdit* nameBox(QFileDialog& dialog)
     {
@@ -75,6 +78,10 @@ private:
             m_shownName = nameBox(*dialog)->text();
             m_shownFolder = dialog->directory().absolutePath();
             m_nameFilters = dialog->nameFilters();
+            m_title = dialog->windowTitle();
+            if (auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+                if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+                    m_cancelText = cancel->text();
             // A desktop makes a new modal dialog the active window; the offscreen
             // platform only does when asked.
             dialog->activateWindow();
@@ -99,6 +106,8 @@ private:
     QString m_shownName;
     QString m_shownFolder;
     QStringList m_nameFilters;
+    QString m_title;
+    QString m_cancelText;
 };
 
 // Types `text` into the name box and presses Open.
