@@ -387,16 +387,14 @@ void TestOrbites::orbitsOnScreen()
     // The top of the transfer ellipse reaches into Edit1's area.
     QVERIFY(testkit::countColour(trace, form.Edit1->geometry(), clRed) > 0);
 
-    // The disc hides the equator point's old places: inside it lime shows only at
-    // the pole and at the current point, 20 pixels out. Where a dot poked out past
-    // the rim, that bit of it stays.
+    // The disc hides the equator point's old places, even where a dot reached past
+    // its rim: lime shows only at the pole and at the current point, 20 pixels out.
     const double a = form.earthAngle() - 0.01 - 1.7;
     const QPointF equator(200.5 + 20 * std::cos(a), 151 + 20 * std::sin(a));
     int lime = 0;
     for (int y = 120; y < 180; ++y)
         for (int x = 170; x < 230; ++x) {
-            const bool inside = std::hypot(x + 0.5 - 200.5, y + 0.5 - 151.5) < 19.5;
-            if (!inside || !testkit::sameColour(trace.pixel(x, y), clLime))
+            if (!testkit::sameColour(trace.pixel(x, y), clLime))
                 continue;
             ++lime;
             const bool atPole = std::hypot(x + 0.5 - 200.5, y + 0.5 - 151) < 3;

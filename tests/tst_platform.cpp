@@ -160,6 +160,8 @@ private slots:
     void ellipseOfOnePixelBox();
     void ellipseBoxExcludesRightAndBottom_data();
     void ellipseBoxExcludesRightAndBottom();
+    void discWithEvenPenCoversDotsInsideIt_data();
+    void discWithEvenPenCoversDotsInsideIt();
     void lineRunsBetweenPixelCentres();
     void textOutPaintsCellAndMovesPen();
     void drawPlacesPictureAndEmptyDrawsNothing();
@@ -555,6 +557,42 @@ void TestPlatform::ellipseBoxExcludesRightAndBottom()
     QCOMPARE(drawn(false), box);
     // Corners given the other way round make the same ellipse.
     QCOMPARE(drawn(true), box);
+}
+
+void TestPlatform::discWithEvenPenCoversDotsInsideIt_data()
+{
+    QTest::addColumn<QSize>("dot");
+
+    QTest::newRow("dots of a 1 x 2 box") << QSize(1, 2);
+    QTest::newRow("dots of a 1 x 1 box") << QSize(1, 1);
+}
+
+void TestPlatform::discWithEvenPenCoversDotsInsideIt()
+{
+    QFETCH(QSize, dot);
+
+    // A point turning on a circle of radius 20 inside a disc 43 pixels across, all
+    // with a two-pixel pen: painting the disc again hides every earlier dot, so that
+    // only the point's current place would show.
+    DrawingSheet sheet;
+    Canvas* canvas = sheet.canvas();
+    canvas->pen.width = 2;
+    const QRect disc(29, 20, 43, 43);
+    canvas->pen.color = clLime;
+    for (int step = 0; step < 630; ++step) {
+        const double angle = step / 100.0;
+        const int x = pixelCoord(50, 20 * std::cos(angle));
+        const int y = pixelCoord(40, 20 * std::sin(angle));
+        canvas->Ellipse(x, y, x + dot.width(), y + dot.height());
+    }
+    QVERIFY(sheet.boundsOf(clLime).isValid());
+    canvas->pen.color = clBlue;
+    canvas->brush.color = clBlue;
+    canvas->Ellipse(disc.left(), disc.top(), disc.right() + 1, disc.bottom() + 1);
+    QCOMPARE(sheet.boundsOf(clLime), QRect());
+    // The even pen sits on the edge pixels' top-left corners: the disc reaches one
+    // pixel further up and to the left than its box.
+    QCOMPARE(sheet.boundsOf(clBlue), disc.adjusted(-1, -1, 0, 0));
 }
 
 void TestPlatform::lineRunsBetweenPixelCentres()

@@ -94,16 +94,26 @@ void Canvas::fillEllipse(int left, int top, int right, int bottom)
     // centred on it: a pixel whose centre lies within half the pen's width of the
     // outline (measured along the axes) takes the pen's colour, one inside that
     // ring the brush's. A one-pixel pen thus covers the box exactly, its right and
-    // bottom edges excluded. Pixels are set one by one, in device pixels, so the
-    // figure is the same at any scale.
+    // bottom edges excluded. An even pen has no middle pixel: around a figure larger
+    // than the pen it is centred, like the stroke of a one-pixel box, on the edge
+    // pixels' top-left corners, and reaches half a pixel further out. The figure
+    // then covers its box and one more pixel up and to the left, and a disc covers
+    // whatever dots were drawn inside its box with the same pen. A box no larger
+    // than the pen stays a blob within its box. Pixels are set one by one, in
+    // device pixels, so the figure is the same at any scale.
     QImage& image = m_layer->image();
     const qreal ratio = image.devicePixelRatio();
-    const qreal half = std::max(1, pen.width) / 2.0;
-    const qreal cx = (left + right) / 2.0 * ratio;
-    const qreal cy = (top + bottom) / 2.0 * ratio;
+    const int width = std::max(1, pen.width);
+    const qreal half = width / 2.0;
+    const bool evenPenAroundFigure =
+        width % 2 == 0 && right - left > width + 1 && bottom - top > width + 1;
+    const qreal shift = evenPenAroundFigure ? -0.5 : 0.0;
+    const qreal grow = evenPenAroundFigure ? 0.5 : 0.0;
+    const qreal cx = ((left + right) / 2.0 + shift) * ratio;
+    const qreal cy = ((top + bottom) / 2.0 + shift) * ratio;
     const qreal a = (right - left - 1) / 2.0;
     const qreal b = (bottom - top - 1) / 2.0;
-    const qreal outerA = (a + half) * ratio, outerB = (b + half) * ratio;
+    const qreal outerA = (a + half + grow) * ratio, outerB = (b + half + grow) * ratio;
     const qreal innerA = (a - half) * ratio, innerB = (b - half) * ratio;
     const bool hollow = innerA > 0 && innerB > 0;
     const QRgb ink = pen.color.rgba();
