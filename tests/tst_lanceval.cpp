@@ -127,6 +127,8 @@ private slots:
     void cancelledDialogStartsNothing_data();
     void cancelledDialogStartsNothing();
     void oneStartPerClick();
+    void onlyTheButtonOpensTheDialog_data();
+    void onlyTheButtonOpensTheDialog();
 };
 
 void TestLanceval::initTestCase()
@@ -511,6 +513,54 @@ void TestLanceval::oneStartPerClick()
     seen.sort();
     QCOMPARE(seen, (QStringList{"TUTO1/A.QUB", "TUTO1/A.QUB", "TUTO2/B.qub"}));
     QVERIFY(form.isVisible());
+}
+
+void TestLanceval::onlyTheButtonOpensTheDialog_data()
+{
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("click on the title label") << QStringLiteral("Label1");
+    QTest::newRow("click on the contact label") << QStringLiteral("Label2");
+    QTest::newRow("click on the bare window") << QStringLiteral("window");
+    QTest::newRow("double click on the bare window") << QStringLiteral("window twice");
+    QTest::newRow("right click on the button") << QStringLiteral("right on button");
+    QTest::newRow("Return") << QStringLiteral("Return");
+    QTest::newRow("Space") << QStringLiteral("Space");
+    QTest::newRow("the button's letter, C") << QStringLiteral("C");
+    QTest::newRow("Alt+C") << QStringLiteral("Alt+C");
+}
+
+void TestLanceval::onlyTheButtonOpensTheDialog()
+{
+    QFETCH(QString, action);
+
+    TForm1 form;
+    QVERIFY(open(form));
+    // Should a dialog come up after all, the driver closes it, and the test fails.
+    testkit::FileDialogDriver driver(testkit::cancel());
+    if (action == QLatin1String("Label1"))
+        testkit::click(form.Label1, {10, 5});
+    else if (action == QLatin1String("Label2"))
+        testkit::click(form.Label2, {10, 5});
+    else if (action == QLatin1String("window"))
+        testkit::click(&form, {40, 110});
+    else if (action == QLatin1String("window twice"))
+        testkit::doubleClick(&form, {40, 110});
+    else if (action == QLatin1String("right on button"))
+        testkit::click(form.SpeedButton1, {59, 15}, Qt::RightButton);
+    else if (action == QLatin1String("Return"))
+        testkit::key(&form, Qt::Key_Return);
+    else if (action == QLatin1String("Space"))
+        testkit::key(&form, Qt::Key_Space);
+    else if (action == QLatin1String("C"))
+        testkit::key(&form, Qt::Key_C);
+    else if (action == QLatin1String("Alt+C"))
+        testkit::key(&form, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(200);
+    QVERIFY(!driver.done());
+    QVERIFY(driver.dialogName().isNull());
+    QCOMPARE(platform::takeStartRecord().size(), 0);
+    QCOMPARE(form.pos(), kLayoutPos);
 }
 
 QTEST_MAIN(TestLanceval)

@@ -31,8 +31,8 @@ QImage paintLancevalIcon()
     painter.setBrush(teal);
     painter.drawEllipse(QRect(1, 2, 23, 23));
 
-    // The bolt, from the disc's upper right to its lower left.
-    const QPolygon bolt({{17, 2}, {7, 14}, {12, 14}, {4, 25}, {18, 11}, {13, 11}, {21, 3}});
+    // The bolt, from the disc's upper right to its lower left, its tip inside the disc.
+    const QPolygon bolt({{17, 2}, {7, 14}, {12, 14}, {6, 22}, {18, 11}, {13, 11}, {21, 3}});
     painter.setPen(black);
     painter.setBrush(yellow);
     painter.drawPolygon(bolt);
