@@ -47,8 +47,6 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options->scale));
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_USE_PHYSICAL_DPI");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
-        qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype");
 
     standard = qInstallMessageHandler(passOnErrors);
     platform::setFloatingPointMode();
