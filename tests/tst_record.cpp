@@ -190,6 +190,8 @@ int unevenBlocks(const QImage& image)
 
 } // namespace
 
+Q_DECLARE_METATYPE(record::Tick)
+
 class TestRecord : public QObject {
     Q_OBJECT
 
@@ -220,10 +222,18 @@ void TestRecord::framesShowTheDrawings_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<int>("ticksPerFrame");
-    for (const QString& program : record::demoNames())
-        QTest::newRow(qPrintable(program)) << program << (program == QLatin1String("orbites") ? 2
-                                                          : program == QLatin1String("spectrographe") ? 4
-                                                                                                        : 1);
+    QTest::addColumn<int>("length");
+    QTest::addColumn<record::Tick>("after");
+    // One day of 15 pictures, after which the timer is off.
+    QTest::newRow("globerond, 300 ms") << "globerond" << 1 << 15 << record::Tick::NotDelivered;
+    // 39 ticks on the low orbit, 325 on the transfer ellipse, 629 for one turn of the
+    // geostationary orbit; the satellite stays there.
+    QTest::newRow("orbites, 10 ms") << "orbites" << 2 << 993 << record::Tick::Last;
+    // From progress 0, 100 ticks of the straight run and 30 of the half-circles;
+    // the ticks after them draw nothing.
+    QTest::newRow("spectrographe, 5 ms") << "spectrographe" << 4 << 130 << record::Tick::AfterEnd;
+    // 50 steps and the count of 50.
+    QTest::newRow("cyclotron, 100 ms") << "cyclotron" << 1 << 51 << record::Tick::AfterEnd;
 }
 
 // A whole demonstration of each program: every frame shows, pixel for pixel, what
@@ -232,6 +242,8 @@ void TestRecord::framesShowTheDrawings()
 {
     QFETCH(QString, program);
     QFETCH(int, ticksPerFrame);
+    QFETCH(int, length);
+    QFETCH(record::Tick, after);
     std::unique_ptr<record::Demo> demo = record::createDemo(program);
     QVERIFY(demo);
     QList<int> frameTicks;
@@ -249,7 +261,9 @@ void TestRecord::framesShowTheDrawings()
         return mismatch.isEmpty();
     });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(ticks, demo->length());
+    QCOMPARE(ticks, length);
+    QCOMPARE(demo->length(), length);
+    QCOMPARE(demo->tick(), after);
     QVERIFY2(lastCompared > 100, qPrintable(QString::number(lastCompared)));
     QList<int> expected;
     for (int t = ticksPerFrame; t < ticks; t += ticksPerFrame)
