@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2                  # free faces standing in for the layouts' fonts
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
   nodejs npm                         # the Earth picture generator and its check
+  libgif-dev                         # giflib, with which the recording tool writes its GIFs
 )
 
 missing=()

@@ -1,0 +1,212 @@
+#include "recorder.h"
+
+#include "gifwriter.h"
+
+#include <platform/form.h>
+#include <platform/timer.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTest>
+#include <charconv>
+#include <climits>
+
+namespace record {
+namespace {
+
+// While a recording runs, ticks come from play() alone: the timer's own clock is
+// set so slow that it never adds one.
+constexpr int kParkedInterval = 24 * 60 * 60 * 1000;
+
+// A demonstration that does not reach its end within this many times its length
+// has gone wrong; the recording stops there rather than run forever.
+constexpr int kRunawayFactor = 10;
+
+// A whole number from 1 up, written in plain digits.
+std::optional<int> positiveNumber(const QString& text)
+{
+    const QByteArray digits = text.toUtf8();
+    int value = 0;
+    const char* end = digits.constData() + digits.size();
+    const auto [stop, failure] = std::from_chars(digits.constData(), end, value);
+    if (digits.isEmpty() || failure != std::errc() || stop != end || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QString usage()
+{
+    return QStringLiteral("usage: record PROGRAM [--ticks N] [--scale S] [--out DIR]\n"
+                          "  PROGRAM    one of: %1\n"
+                          "  --ticks N  record N ticks (default: the whole demonstration)\n"
+                          "  --scale S  render at S times the size, S from 1 to 4 (default 1)\n"
+                          "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)")
+        .arg(demoNames().join(QLatin1Char(' ')));
+}
+
+std::optional<Options> parseArguments(const QStringList& arguments, QString* error)
+{
+    Options options;
+    auto fail = [error](const QString& message) {
+        *error = message;
+        return std::nullopt;
+    };
+    for (int k = 0; k < arguments.size(); ++k) {
+        QString argument = arguments[k];
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!options.program.isEmpty())
+                return fail(QStringLiteral("one program at a time: '%1' and '%2'")
+                                .arg(options.program, argument));
+            if (!demoNames().contains(argument))
+                return fail(QStringLiteral("unknown program '%1' (one of: %2)")
+                                .arg(argument, demoNames().join(QLatin1Char(' '))));
+            options.program = argument;
+            continue;
+        }
+        // Both "--ticks 40" and "--ticks=40".
+        QString value;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            value = argument.mid(equals + 1);
+            argument.truncate(equals);
+        } else if (k + 1 < arguments.size()) {
+            value = arguments[++k];
+        } else if (argument == QLatin1String("--ticks") || argument == QLatin1String("--scale")
+                   || argument == QLatin1String("--out")) {
+            return fail(QStringLiteral("%1 needs a value").arg(argument));
+        }
+        if (argument == QLatin1String("--ticks")) {
+            const std::optional<int> ticks = positiveNumber(value);
+            if (!ticks)
+                return fail(QStringLiteral("bad number of ticks '%1': a whole number from 1 to %2")
+                                .arg(value).arg(INT_MAX));
+            options.ticks = *ticks;
+        } else if (argument == QLatin1String("--scale")) {
+            const std::optional<int> scale = positiveNumber(value);
+            if (!scale || *scale > 4)
+                return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4").arg(value));
+            options.scale = *scale;
+        } else if (argument == QLatin1String("--out")) {
+            if (value.isEmpty())
+                return fail(QStringLiteral("--out needs a folder"));
+            options.outDir = value;
+        } else {
+            return fail(QStringLiteral("unknown option '%1'").arg(argument));
+        }
+    }
+    if (options.program.isEmpty())
+        return fail(QStringLiteral("which program? one of: %1")
+                        .arg(demoNames().join(QLatin1Char(' '))));
+    return options;
+}
+
+FrameClock::FrameClock(int intervalMs)
+    : m_interval(std::max(intervalMs, 1))
+    , m_ticksPerFrame((20 + m_interval - 1) / m_interval)
+{
+}
+
+int FrameClock::delayFor(int ticks)
+{
+    m_elapsedMs += qint64(ticks) * m_interval;
+    const qint64 shown = (m_elapsedMs + 5) / 10;
+    const qint64 delay = shown - m_shownCs;
+    m_shownCs = shown;
+    return int(delay);
+}
+
+int play(Demo& demo, int ticks, const FrameSink& sink, const Progress& progress)
+{
+    platform::Form& form = demo.form();
+    platform::Timer& timer = demo.timer();
+    // The window comes up as it does on a desktop: shown, then active.
+    form.show();
+    if (QTest::qWaitForWindowExposed(&form)) {
+        form.activateWindow();
+        (void)QTest::qWaitForWindowActive(&form);
+    }
+    FrameClock clock(timer.interval());
+    timer.setInterval(kParkedInterval);
+
+    demo.start();
+    QCoreApplication::processEvents();
+
+    const int total = ticks > 0 ? ticks : demo.length();
+    const int limit = ticks > 0 ? ticks : kRunawayFactor * demo.length();
+    int done = 0;
+    int pending = 0;
+    auto deliver = [&] {
+        // Paint events and layout changes that the ticks caused come first, so the
+        // frame is what the window shows now.
+        QCoreApplication::processEvents();
+        Frame frame{form.grab().toImage().convertToFormat(QImage::Format_RGB32), done,
+                    clock.delayFor(pending)};
+        pending = 0;
+        return sink(frame);
+    };
+    while (done < limit) {
+        const Tick tick = demo.tick();
+        if (tick == Tick::NotDelivered || (ticks == 0 && tick == Tick::AfterEnd))
+            break;
+        ++done;
+        ++pending;
+        if (progress)
+            progress(done, total);
+        const bool last = ticks > 0 ? done == ticks : tick == Tick::Last;
+        if (pending == clock.ticksPerFrame() || last) {
+            if (!deliver())
+                return done;
+        }
+        if (last)
+            break;
+    }
+    if (pending > 0)
+        deliver();
+    return done;
+}
+
+QString recordDemo(const Options& options, const Progress& progress)
+{
+    std::unique_ptr<Demo> demo = createDemo(options.program);
+    if (!demo)
+        return QStringLiteral("unknown program '%1'").arg(options.program);
+    const QDir dir(options.outDir);
+    if (!QDir().mkpath(dir.path()))
+        return QStringLiteral("cannot create the folder %1").arg(dir.path());
+
+    // Both files are written under temporary names beside the final ones and take
+    // those names only once complete.
+    QSaveFile gifFile(dir.filePath(options.program + QStringLiteral(".gif")));
+    QSaveFile pngFile(dir.filePath(options.program + QStringLiteral(".png")));
+    for (QSaveFile* file : {&gifFile, &pngFile}) {
+        if (!file->open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString());
+    }
+
+    GifWriter gif(&gifFile);
+    QImage last;
+    play(*demo, options.ticks,
+         [&](const Frame& frame) {
+             if (!gif.addFrame(frame.image, frame.delay))
+                 return false;
+             last = frame.image;
+             return true;
+         },
+         progress);
+    if (last.isNull() && gif.errorString().isEmpty())
+        return QStringLiteral("%1: the demonstration did not start").arg(options.program);
+    if (!gif.errorString().isEmpty() || !gif.finish())
+        return QStringLiteral("cannot write %1: %2").arg(gifFile.fileName(), gif.errorString());
+    if (!last.save(&pngFile, "PNG"))
+        return QStringLiteral("cannot write %1: %2").arg(pngFile.fileName(), pngFile.errorString());
+    for (QSaveFile* file : {&gifFile, &pngFile}) {
+        if (!file->commit())
+            return QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString());
+    }
+    return {};
+}
+
+} // namespace record

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "demo.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace record {
+
+// What the command line asks for.
+struct Options {
+    QString program;
+    int ticks = 0; // 0: up to the demonstration's own end
+    int scale = 1;
+    QString outDir = QStringLiteral(".");
+};
+
+QString usage();
+
+// The options of `record PROGRAM [--ticks N] [--scale S] [--out DIR]`, or, in
+// `error`, one line saying what is wrong with them.
+std::optional<Options> parseArguments(const QStringList& arguments, QString* error);
+
+// GIF delays are hundredths of a second, and viewers show any delay under 2/100 s
+// as 10/100 s. A timer faster than 20 ms therefore gets one frame per few ticks,
+// and the delays are rounded so that the time shown so far always stays within
+// half a hundredth of the time the ticks took.
+class FrameClock {
+public:
+    explicit FrameClock(int intervalMs);
+
+    int ticksPerFrame() const { return m_ticksPerFrame; }
+
+    // The delay, in 1/100 s, of a frame that shows `ticks` more ticks.
+    int delayFor(int ticks);
+
+private:
+    int m_interval;
+    int m_ticksPerFrame;
+    qint64 m_elapsedMs = 0;
+    qint64 m_shownCs = 0;
+};
+
+// One frame of a recording: what the window showed after `ticks` ticks, to be
+// shown for `delay` hundredths of a second.
+struct Frame {
+    QImage image;
+    int ticks = 0;
+    int delay = 0;
+};
+
+using FrameSink = std::function<bool(const Frame&)>;
+using Progress = std::function<void(int done, int total)>;
+
+// Shows the demonstration's window, clicks it into motion and delivers its ticks,
+// `ticks` of them or, with 0, up to its own end, handing each frame to `sink` as it
+// is grabbed. Stops early if `sink` returns false. Returns the ticks delivered.
+int play(Demo& demo, int ticks, const FrameSink& sink, const Progress& progress = {});
+
+// Records `options.program` into DIR/PROGRAM.gif and DIR/PROGRAM.png. Nothing is
+// left under either name unless it is complete. Returns an empty string, or one
+// line saying what failed.
+QString recordDemo(const Options& options, const Progress& progress = {});
+
+} // namespace record
