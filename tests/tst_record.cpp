@@ -350,20 +350,22 @@ void TestRecord::gifDecodesBack_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<int>>("delays");
     QTest::addColumn<int>("reduced");
+    // The last frame is held, as the window keeps its last picture.
+    const int hold = record::kFinalHoldCs;
     // The satellite window has fewer than 256 colours: every frame is exact. The
     // others smooth their labels' text on coloured backgrounds and have more; their
     // first frame keeps its 256 commonest colours and draws the few rare pixels left
     // (text edges) in the nearest of them.
     QTest::newRow("globerond, the whole day") << QStringList{"globerond"} << "globerond"
-                                              << QSize(331, 300) << QList<int>(15, 30) << 0;
+                                              << QSize(331, 300) << (QList<int>(14, 30) << hold) << 0;
     QTest::newRow("cyclotron, the whole run") << QStringList{"cyclotron"} << "cyclotron"
-                                               << QSize(392, 347) << QList<int>(51, 10) << 392 * 347 / 200;
+                                               << QSize(392, 347) << (QList<int>(50, 10) << hold) << 392 * 347 / 200;
     QTest::newRow("orbites, 25 ticks") << QStringList{"orbites", "--ticks", "25"} << "orbites"
-                                       << QSize(355, 336) << (QList<int>(12, 2) << 1) << 355 * 336 / 200;
+                                       << QSize(355, 336) << (QList<int>(12, 2) << hold) << 355 * 336 / 200;
 }
 
 // The executable's GIF, read back with giflib: its size, one frame per delay,
-// looping forever, and a last frame that is the PNG beside it.
+// the last one held, looping forever, and a last frame that is the PNG beside it.
 void TestRecord::gifDecodesBack()
 {
     QFETCH(QStringList, arguments);

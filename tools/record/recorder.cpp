@@ -187,20 +187,24 @@ QString recordDemo(const Options& options, const Progress& progress)
     }
 
     GifWriter gif(&gifFile);
-    QImage last;
+    // Each frame is written once the next one has come, so that the last one, the
+    // picture the window keeps when the run is over, can be held before the loop.
+    Frame last;
     play(*demo, options.ticks,
          [&](const Frame& frame) {
-             if (!gif.addFrame(frame.image, frame.delay))
+             if (!last.image.isNull() && !gif.addFrame(last.image, last.delay))
                  return false;
-             last = frame.image;
+             last = frame;
              return true;
          },
          progress);
-    if (last.isNull() && gif.errorString().isEmpty())
+    if (last.image.isNull() && gif.errorString().isEmpty())
         return QStringLiteral("%1: the demonstration did not start").arg(options.program);
+    if (gif.errorString().isEmpty())
+        gif.addFrame(last.image, std::max(last.delay, kFinalHoldCs));
     if (!gif.errorString().isEmpty() || !gif.finish())
         return QStringLiteral("cannot write %1: %2").arg(gifFile.fileName(), gif.errorString());
-    if (!last.save(&pngFile, "PNG"))
+    if (!last.image.save(&pngFile, "PNG"))
         return QStringLiteral("cannot write %1: %2").arg(pngFile.fileName(), pngFile.errorString());
     for (QSaveFile* file : {&gifFile, &pngFile}) {
         if (!file->commit())

@@ -44,6 +44,10 @@ private:
     qint64 m_shownCs = 0;
 };
 
+// The window keeps its last picture once the run is over: the GIF holds its last
+// frame at least this long, in 1/100 s, before it starts over.
+constexpr int kFinalHoldCs = 300;
+
 // One frame of a recording: what the window showed after `ticks` ticks, to be
 // shown for `delay` hundredths of a second.
 struct Frame {
