@@ -1,13 +1,39 @@
 // icongen: writes the programs' icons.
-//   icongen --list             the programs that have an icon
-//   icongen PROGRAM FILE.ico   one program's icon
-//   icongen --png PROGRAM FILE.png   the same picture as a PNG, to look at
+//   icongen --list                          the programs that have an icon
+//   icongen PROGRAM FILE.ico                one program's icon
+//   icongen --png PROGRAM FILE.png [SIZE]   the same picture as a PNG, or the same
+//                                           drawing at SIZE x SIZE pixels (16 to 1024)
+//   icongen --same FILE FILE                whether two icon or picture files show
+//                                           the same pixels (status 0) or not (1)
 #include "ico.h"
 #include "icons.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+
+namespace {
+
+// Whether two pictures have the same size and pixels; the colour of a fully
+// transparent pixel does not count.
+bool samePixels(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return false;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            if (p != q && (qAlpha(p) != 0 || qAlpha(q) != 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,16 +47,34 @@ int main(int argc, char** argv)
             std::printf("%s\n", icon.program);
         return 0;
     }
+    if (args.size() == 3 && args[0] == QLatin1String("--same")) {
+        const QImage a(args[1]);
+        const QImage b(args[2]);
+        if (samePixels(a, b))
+            return 0;
+        std::fprintf(stderr, "icongen: %s and %s do not show the same pixels\n",
+                     qPrintable(args[1]), qPrintable(args[2]));
+        return 1;
+    }
     const bool png = !args.isEmpty() && args.first() == QLatin1String("--png");
     const QStringList rest = png ? args.mid(1) : args;
-    if (rest.size() != 2) {
-        std::fprintf(stderr, "usage: icongen --list | icongen [--png] PROGRAM FILE\n");
+    int size = icons::kIconGrid;
+    if (png && rest.size() == 3) {
+        bool ok = false;
+        size = rest[2].toInt(&ok);
+        if (!ok || size < 16 || size > 1024) {
+            std::fprintf(stderr, "icongen: bad size %s (16 to 1024)\n", qPrintable(rest[2]));
+            return 2;
+        }
+    } else if (rest.size() != 2) {
+        std::fprintf(stderr, "usage: icongen --list | icongen PROGRAM FILE.ico | "
+                             "icongen --png PROGRAM FILE.png [SIZE] | icongen --same FILE FILE\n");
         return 2;
     }
     for (const auto& icon : icons::programIcons()) {
         if (rest[0] != QLatin1String(icon.program))
             continue;
-        const QImage picture = icon.paint();
+        const QImage picture = icons::paintIcon(icon.draw, size);
         QFile out(rest[1]);
         if (!out.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(rest[1]));
