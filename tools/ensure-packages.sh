@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2                  # free faces standing in for the layouts' fonts
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
   nodejs npm                         # the Earth picture generator and its check
+  desktop-file-utils dpkg-dev        # checking the desktop entries; the package's Qt dependencies
 )
 
 missing=()

@@ -65,6 +65,19 @@ void put32(QByteArray& out, quint32 value)
 
 } // namespace
 
+QImage withIconColours(const QImage& source)
+{
+    QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            picture.setPixel(x, y, qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0)
+                                                       : palette[nearestIndex(pixel)].rgb());
+        }
+    }
+    return picture;
+}
+
 QByteArray encodeIco(const QImage& source)
 {
     const QImage picture = source.convertToFormat(QImage::Format_ARGB32);

@@ -81,6 +81,10 @@ private:
 // The picture of an icon at `size` x `size` pixels, drawn by `draw`.
 QImage paintIcon(void (*draw)(IconPainter&), int size = kIconGrid);
 
+// The picture as an icon file holds it: each pixel either transparent, where its
+// alpha is below one half, or opaque in the nearest palette colour.
+QImage withIconColours(const QImage& picture);
+
 // The icon file for a 32 x 32 picture: one image, 4 bits per pixel with the
 // palette above, and an AND mask that is set wherever the picture is transparent.
 // Opaque pixels take the nearest palette colour.

@@ -1,8 +1,8 @@
 // icongen: writes the programs' icons.
 //   icongen --list                          the programs that have an icon
 //   icongen PROGRAM FILE.ico                one program's icon
-//   icongen --png PROGRAM FILE.png [SIZE]   the same picture as a PNG, or the same
-//                                           drawing at SIZE x SIZE pixels (16 to 1024)
+//   icongen --png PROGRAM FILE.png [SIZE]   the icon file's picture as a PNG, or the
+//                                           same drawing at SIZE x SIZE pixels (16 to 1024)
 //   icongen --same FILE FILE                whether two icon or picture files show
 //                                           the same pixels (status 0) or not (1)
 #include "ico.h"
@@ -74,7 +74,10 @@ int main(int argc, char** argv)
     for (const auto& icon : icons::programIcons()) {
         if (rest[0] != QLatin1String(icon.program))
             continue;
-        const QImage picture = icons::paintIcon(icon.draw, size);
+        // At its own size the picture is the icon file's, in the palette's colours.
+        QImage picture = icons::paintIcon(icon.draw, size);
+        if (size == icons::kIconGrid)
+            picture = icons::withIconColours(picture);
         QFile out(rest[1]);
         if (!out.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(rest[1]));
