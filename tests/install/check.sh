@@ -79,6 +79,10 @@ for icon in "${icons[@]}"; do
     fi
     actual=$(png_size "$root/$picture")
     [ "$actual" = "${size}x${size}" ] || fail "$picture is ${actual:-not a PNG picture}, not ${size}x${size}"
+    # Every size shows the drawing of the window's icon, whole and in place.
+    if ! distance=$("$icongen" --resembles "$root/$picture" "$source/$icon/MAINICON.ico" 2>/dev/null); then
+      fail "$picture does not show the drawing of $icon/MAINICON.ico (distance ${distance:-unreadable})"
+    fi
   done
   # The 32-pixel picture is the program's window icon itself.
   "$icongen" --same "$root/usr/share/icons/hicolor/32x32/apps/$icon.png" "$source/$icon/MAINICON.ico" ||
