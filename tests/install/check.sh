@@ -63,6 +63,8 @@ for program in "${programs[@]}"; do
     fail "desktop-file-validate does not accept $entry: $report"
   fi
   [ "$(entry_value "$root/$entry" Exec)" = "$program" ] || fail "$entry does not start $program"
+  # Qt names the window's class after the executable; docks match it to the entry.
+  [ "$(entry_value "$root/$entry" StartupWMClass)" = "$program" ] || fail "$entry does not name the window class $program"
   [ "$(entry_value "$root/$entry" Icon)" = "${icon_of[$program]}" ] || fail "$entry does not show the icon ${icon_of[$program]}"
   for key in Name Comment; do
     [ -n "$(entry_value "$root/$entry" $key)" ] || fail "$entry has no $key"
