@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
   nodejs npm                         # the Earth picture generator and its check
   libgif-dev                         # giflib, with which the recording tool writes its GIFs
+  desktop-file-utils dpkg-dev        # checking the desktop entries; the package's Qt dependencies
 )
 
 missing=()

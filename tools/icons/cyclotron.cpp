@@ -14,7 +14,7 @@ const QColor& white() { return palette[15]; }
 // One coin lying flat, seen from slightly above: its edge, `thickness` pixels
 // high, with a black contour, and its face on top with an olive rim. Stacked, the
 // rims show as the lines between the coins.
-void coin(QPainter& painter, int left, int top, int width, int height, int thickness)
+void coin(IconPainter& painter, int left, int top, int width, int height, int thickness)
 {
     painter.setPen(black());
     painter.setBrush(yellow());
@@ -30,7 +30,7 @@ void coin(QPainter& painter, int left, int top, int width, int height, int thick
 
 // `count` coins piled up from the lowest, whose face's box starts at (left, top);
 // the top coin's face gets a black contour and a glint of light.
-void stack(QPainter& painter, int left, int top, int width, int count, int thickness)
+void stack(IconPainter& painter, int left, int top, int width, int count, int thickness)
 {
     constexpr int faceHeight = 6;
     for (int k = 0; k < count; ++k)
@@ -46,16 +46,11 @@ void stack(QPainter& painter, int left, int top, int width, int count, int thick
 } // namespace
 
 // A tall stack of gold coins, a shorter one behind it and a coin lying in front.
-QImage paintCyclotronIcon()
+void drawCyclotronIcon(IconPainter& painter)
 {
-    QImage picture = blankIcon();
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     stack(painter, 15, 17, 15, 4, 2);
     stack(painter, 2, 23, 17, 7, 2);
     stack(painter, 14, 24, 15, 1, 1);
-    painter.end();
-    return picture;
 }
 
 } // namespace icons

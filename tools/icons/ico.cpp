@@ -11,10 +11,21 @@ const std::array<QColor, 16> palette = {
     QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
 };
 
-QImage blankIcon()
+IconPainter::IconPainter(QImage* picture)
+    : QPainter(picture), m_size(picture->width()), m_scale(double(m_size) / kIconGrid)
 {
-    QImage picture(32, 32, QImage::Format_ARGB32);
+    setRenderHint(QPainter::Antialiasing, m_size != kIconGrid);
+    if (m_size != kIconGrid)
+        scale(m_scale, m_scale);
+}
+
+QImage paintIcon(void (*draw)(IconPainter&), int size)
+{
+    QImage picture(size, size, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
+    IconPainter painter(&picture);
+    draw(painter);
+    painter.end();
     return picture;
 }
 
@@ -53,6 +64,19 @@ void put32(QByteArray& out, quint32 value)
 }
 
 } // namespace
+
+QImage withIconColours(const QImage& source)
+{
+    QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            picture.setPixel(x, y, qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0)
+                                                       : palette[nearestIndex(pixel)].rgb());
+        }
+    }
+    return picture;
+}
 
 QByteArray encodeIco(const QImage& source)
 {

@@ -7,10 +7,10 @@ namespace icons {
 const std::vector<ProgramIcon>& programIcons()
 {
     static const std::vector<ProgramIcon> all = {
-        {"cyclotron", &paintCyclotronIcon},
-        {"orbites", &paintOrbitesIcon},
-        {"spectrographe", &paintSpectrographeIcon},
-        {"lanceval", &paintLancevalIcon},
+        {"cyclotron", &drawCyclotronIcon},
+        {"orbites", &drawOrbitesIcon},
+        {"spectrographe", &drawSpectrographeIcon},
+        {"lanceval", &drawLancevalIcon},
     };
     return all;
 }

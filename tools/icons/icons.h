@@ -1,25 +1,25 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
+#include "ico.h"
+
 #include <vector>
 
 namespace icons {
 
-// One program's icon: the program's folder name and the function that paints it
-// on blankIcon().
+// One program's icon: the program's folder name, which is also the icon's name on
+// a desktop, and the function that draws it with paintIcon().
 struct ProgramIcon {
     const char* program;
-    QImage (*paint)();
+    void (*draw)(IconPainter&);
 };
 
-QImage paintOrbitesIcon();
-QImage paintLancevalIcon();
+void drawOrbitesIcon(IconPainter& painter);
+void drawLancevalIcon(IconPainter& painter);
 
 // Every program icon the generator knows, in a fixed order.
 const std::vector<ProgramIcon>& programIcons();
 
-QImage paintCyclotronIcon();
-QImage paintSpectrographeIcon();
+void drawCyclotronIcon(IconPainter& painter);
+void drawSpectrographeIcon(IconPainter& painter);
 
 } // namespace icons

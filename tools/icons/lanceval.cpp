@@ -9,7 +9,7 @@ namespace icons {
 // The launcher: a teal disc struck by a yellow lightning bolt, and standing in
 // front of it an upright bar of coloured stripes under a red cap, like a test tube
 // of layered liquids with its stopper.
-QImage paintLancevalIcon()
+void drawLancevalIcon(IconPainter& painter)
 {
     const QColor black = palette[0];
     const QColor maroon = palette[1];
@@ -21,10 +21,6 @@ QImage paintLancevalIcon()
     const QColor fuchsia = palette[13];
     const QColor aqua = palette[14];
     const QColor white = palette[15];
-
-    QImage icon = blankIcon();
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The disc, outlined in black.
     painter.setPen(black);
@@ -56,7 +52,6 @@ QImage paintLancevalIcon()
     painter.setPen(maroon);
     painter.setBrush(red);
     painter.drawRect(QRect(18, 5, 9, 6));
-    return icon;
 }
 
 } // namespace icons

@@ -9,17 +9,13 @@ namespace icons {
 // A dish antenna on its stand, turned up towards the sky on the left: a white bowl
 // with a grey inside and rim, the feed held at its focus by a grey arm, on a grey
 // pedestal; all on a blue field inside a red frame.
-QImage paintOrbitesIcon()
+void drawOrbitesIcon(IconPainter& painter)
 {
     const QColor red = palette[9];
     const QColor blue = palette[12];
     const QColor white = palette[15];
     const QColor silver = palette[7];
     const QColor grey = palette[8];
-
-    QImage picture = blankIcon();
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
 
     painter.fillRect(0, 0, 32, 32, red);
     painter.fillRect(2, 2, 28, 28, blue);
@@ -49,9 +45,6 @@ QImage paintOrbitesIcon()
     painter.setBrush(white);
     painter.drawRect(-1, -11, 2, 2);
     painter.restore();
-
-    painter.end();
-    return picture;
 }
 
 } // namespace icons

@@ -17,11 +17,11 @@ constexpr int kTeeth = 8;
 // Teeth have parallel sides, this far from their middle line.
 constexpr double kToothHalfWidth = 2.8;
 
-// Whether the pixel whose centre is (x + 0.5, y + 0.5) belongs to the wheel.
-bool onWheel(int x, int y)
+// Whether the point (x, y) of the icon's grid belongs to the wheel.
+bool onWheel(double x, double y)
 {
-    const double dx = x + 0.5 - kCentre;
-    const double dy = y + 0.5 - kCentre;
+    const double dx = x - kCentre;
+    const double dy = y - kCentre;
     const double r = std::hypot(dx, dy);
     if (r <= kRimRadius)
         return true;
@@ -34,50 +34,72 @@ bool onWheel(int x, int y)
     return std::abs(across) <= kToothHalfWidth;
 }
 
-} // namespace
-
-QImage paintSpectrographeIcon()
+// The wheel's colour at the point (x, y) of the grid, transparent off the wheel.
+// The wheel's edge, teeth included, is dark, one grid unit wide; inside it the face
+// carries rings in alternating greys around a black hub.
+QColor colourAt(double x, double y)
 {
     const QColor& black = palette[0];
     const QColor& silver = palette[7];
     const QColor& grey = palette[8];
     const QColor& white = palette[15];
 
-    QImage picture = blankIcon();
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            if (!onWheel(x, y))
+    if (!onWheel(x, y))
+        return Qt::transparent;
+    if (!onWheel(x - 1, y) || !onWheel(x + 1, y) || !onWheel(x, y - 1) || !onWheel(x, y + 1))
+        return black;
+    const double r = std::hypot(x - kCentre, y - kCentre);
+    if (r < 2.5)
+        return black;
+    if (r < 4.0)
+        return grey;
+    if (r < 5.0)
+        return white;
+    if (r < 6.5)
+        return silver;
+    if (r < 7.5)
+        return grey;
+    if (r < 9.0)
+        return silver;
+    if (r < 10.0)
+        return grey;
+    return silver;
+}
+
+} // namespace
+
+// The wheel is worked out point by point: each pixel of the picture takes the
+// colour at its centre, or at 32 pixels exactly that; at other sizes the mean of a
+// few points spread over it, so that the edges come out smooth.
+void drawSpectrographeIcon(IconPainter& painter)
+{
+    const int size = painter.size();
+    const double unit = 1.0 / painter.pixelsPerUnit();
+    const int samples = size == kIconGrid ? 1 : 4;
+    painter.save();
+    painter.resetTransform();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            double red = 0, green = 0, blue = 0, alpha = 0;
+            for (int j = 0; j < samples; ++j) {
+                for (int i = 0; i < samples; ++i) {
+                    const QColor c = colourAt((x + (i + 0.5) / samples) * unit,
+                                              (y + (j + 0.5) / samples) * unit);
+                    red += c.redF() * c.alphaF();
+                    green += c.greenF() * c.alphaF();
+                    blue += c.blueF() * c.alphaF();
+                    alpha += c.alphaF();
+                }
+            }
+            if (alpha == 0)
                 continue;
-            // The wheel's edge, teeth included, is drawn dark; inside it the face
-            // carries rings in alternating greys around a black hub.
-            const bool edge =
-                !onWheel(x - 1, y) || !onWheel(x + 1, y) || !onWheel(x, y - 1) || !onWheel(x, y + 1);
-            const double r = std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
-            QColor colour = silver;
-            if (edge)
-                colour = black;
-            else if (r < 2.5)
-                colour = black;
-            else if (r < 4.0)
-                colour = grey;
-            else if (r < 5.0)
-                colour = white;
-            else if (r < 6.5)
-                colour = silver;
-            else if (r < 7.5)
-                colour = grey;
-            else if (r < 9.0)
-                colour = silver;
-            else if (r < 10.0)
-                colour = grey;
-            painter.setPen(colour);
-            painter.drawPoint(x, y);
+            QColor colour;
+            colour.setRgbF(float(red / alpha), float(green / alpha), float(blue / alpha),
+                           float(alpha / (samples * samples)));
+            painter.fillRect(QRect(x, y, 1, 1), colour);
         }
     }
-    painter.end();
-    return picture;
+    painter.restore();
 }
 
 } // namespace icons
