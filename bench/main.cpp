@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sys/resource.h>
 #include <vector>
 
@@ -65,6 +66,15 @@ extern "C" __attribute__((noinline)) void bench_measured_tick(platform::Timer* t
     QCoreApplication::processEvents();
 }
 
+// The processor time this thread has used: unlike the wall clock, it does not run
+// on while other processes of a busy machine have the processor.
+double threadCpuMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 bool open(bench::Animation& animation)
 {
     return testkit::showAndActivate(animation.form());
@@ -90,6 +100,8 @@ int tickBench(bench::Animation& animation, long count)
 
     std::vector<double> costs;
     costs.reserve(static_cast<std::size_t>(count));
+    std::vector<double> cpuCosts;
+    cpuCosts.reserve(static_cast<std::size_t>(count));
     std::vector<double> firsts;
     int runs = 0;
     long tickPaints = 0;
@@ -105,9 +117,11 @@ int tickBench(bench::Animation& animation, long count)
             first = true;
         }
         const long paintsBefore = painted.paints;
+        const double cpu0 = threadCpuMicros();
         const Clock::time_point t0 = Clock::now();
         bench_measured_tick(&animation.timer());
         const double cost = micros(Clock::now() - t0);
+        cpuCosts.push_back(threadCpuMicros() - cpu0);
         tickPaints += painted.paints - paintsBefore;
         costs.push_back(cost);
         if (first)
@@ -115,12 +129,12 @@ int tickBench(bench::Animation& animation, long count)
         first = false;
     }
     QApplication::instance()->removeEventFilter(&painted);
-    std::printf("| %s | %.0f | %ld | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
+    std::printf("| %s | %.0f | %ld | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
                 qPrintable(animation.name()), animation.form().devicePixelRatioF(), count, runs,
                 static_cast<double>(tickPaints) / static_cast<double>(count),
                 quantile(costs, 0.5), quantile(costs, 0.99),
-                *std::max_element(costs.begin(), costs.end()), quantile(firsts, 0.5),
-                *std::max_element(firsts.begin(), firsts.end()));
+                *std::max_element(costs.begin(), costs.end()), quantile(cpuCosts, 0.5),
+                *std::max_element(cpuCosts.begin(), cpuCosts.end()), quantile(firsts, 0.5));
     return 0;
 }
 

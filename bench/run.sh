@@ -20,6 +20,11 @@ endurance_ticks=${BENCH_ENDURANCE_TICKS:-1000000}
 callgrind_ticks=${BENCH_CALLGRIND_TICKS:-500}
 status=0
 
+# The offscreen platform's notes about window features it lacks are left out.
+quiet() {
+  "$@" 2> >(grep -v -e 'This plugin does not support' -e 'XDG_RUNTIME_DIR not set' >&2)
+}
+
 echo "## Machine"
 echo
 echo "- $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
@@ -29,12 +34,12 @@ echo
 
 echo "## Tick cost (microseconds; handler, drawing and repaint of the changed rectangles)"
 echo
-echo "| Program | Scale | Ticks | Runs | Paint events per tick | Median | 99th percentile | Worst | First tick of a run, median | First tick of a run, worst |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
+echo "| Program | Scale | Ticks | Runs | Paint events per tick | Wall median | Wall 99th percentile | Wall worst | CPU median | CPU worst | First tick of a run, wall median |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
   for _ in $(seq "$repeats"); do
-    "$bench_dir/bench_$name" tick "$ticks" || status=1
+    quiet "$bench_dir/bench_$name" tick "$ticks" || status=1
   done
 done
 echo
@@ -64,7 +69,7 @@ echo "| Program | Interval (ms) | Wall (s) | Ticks | CPU (% of one core) | Perio
 echo "|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
-  "$bench_dir/bench_$name" cpu "$cpu_seconds" || status=1
+  quiet "$bench_dir/bench_$name" cpu "$cpu_seconds" || status=1
 done
 echo
 
@@ -72,7 +77,7 @@ echo "## Start-up to the first painted frame and peak memory ($rounds rounds)"
 echo
 exes=()
 for pair in "${programs[@]}"; do exes+=("$pair"); done
-"$bench_dir/bench_startup" "$rounds" "$baseline" "${exes[@]}" || status=1
+quiet "$bench_dir/bench_startup" "$rounds" "$baseline" "${exes[@]}" || status=1
 echo
 
 echo "## Endurance ($endurance_ticks ticks each, no window shown; memory in KiB)"
@@ -81,7 +86,7 @@ echo "| Program | Ticks | Runs | Seconds | RSS after warm-up | Highest later | A
 echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
-  "$bench_dir/bench_$name" endurance "$endurance_ticks" || status=1
+  quiet "$bench_dir/bench_$name" endurance "$endurance_ticks" || status=1
 done
 echo
 echo "- load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -21,17 +21,22 @@ namespace {
 constexpr long kTicks = 30000;
 constexpr long kWarmup = 5000;
 
-// How many ticks one run of each program lasts before a user starts it again, the
-// restart included (0: the animation never ends).
-int ticksPerRun(const QString& program)
+// How many ticks the first run and each later run of a program last before a
+// user starts it again (0: the animation never ends).
+struct RunLength {
+    int first;
+    int later;
+};
+
+RunLength runLength(const QString& program)
 {
     if (program == QLatin1String("globerond"))
-        return 15; // one day: 16 pictures from the second on
+        return {15, 16}; // one day; a restart shows the first picture again
     if (program == QLatin1String("spectrographe"))
-        return 116; // a replay: the straight run and both half-circles
+        return {116, 116}; // the straight run and both half-circles, from the replay point
     if (program == QLatin1String("cyclotron"))
-        return 51; // 50 steps, then the counter shows 50
-    return 0;
+        return {51, 51}; // 50 steps, then the counter shows 50
+    return {0, 0};
 }
 
 // A stand-in animation whose ticks keep something, to show that the check catches
@@ -99,10 +104,11 @@ void TestEndurance::memoryStaysFlat()
     // Every tick was delivered and drew: the run was not stalled or paused.
     QCOMPARE(r.ticks, kTicks);
     QVERIFY2(r.tracePixels > 0, "nothing is drawn on the surface");
-    const int perRun = ticksPerRun(program);
-    if (perRun > 0) {
+    const RunLength length = runLength(program);
+    if (length.first > 0) {
         // Each run ended by itself after its own length and was started again.
-        QCOMPARE(r.runs, static_cast<int>((kTicks + perRun - 1) / perRun));
+        const long rest = kTicks - length.first;
+        QCOMPARE(r.runs, static_cast<int>(1 + (rest + length.later - 1) / length.later));
     } else {
         // One start, then the low orbit (39 ticks) and the transfer (325 ticks);
         // every later tick moves the satellite 0.01 along the geostationary orbit.

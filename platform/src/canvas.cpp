@@ -68,15 +68,17 @@ void Canvas::finish(const QRect& changed)
     m_surface->update(changed);
 }
 
+// Callers spell a call out only while recording: formatting it costs more than
+// drawing a small dot, at every tick of an animation.
 void Canvas::record(const QString& call)
 {
-    if (m_recording)
-        m_record.append(call);
+    m_record.append(call);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    record(QStringLiteral("Ellipse(%1,%2,%3,%4)").arg(x1).arg(y1).arg(x2).arg(y2));
+    if (m_recording)
+        record(QStringLiteral("Ellipse(%1,%2,%3,%4)").arg(x1).arg(y1).arg(x2).arg(y2));
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     const QRect changed = around(QRect(left, top, right - left + 1, bottom - top + 1), pen.width);
@@ -164,13 +166,15 @@ void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
 
 void Canvas::MoveTo(int x, int y)
 {
-    record(QStringLiteral("MoveTo(%1,%2)").arg(x).arg(y));
+    if (m_recording)
+        record(QStringLiteral("MoveTo(%1,%2)").arg(x).arg(y));
     m_penPos = QPoint(x, y);
 }
 
 void Canvas::LineTo(int x, int y)
 {
-    record(QStringLiteral("LineTo(%1,%2)").arg(x).arg(y));
+    if (m_recording)
+        record(QStringLiteral("LineTo(%1,%2)").arg(x).arg(y));
     const QPoint from = m_penPos;
     m_penPos = QPoint(x, y);
     if (from == m_penPos)
@@ -192,7 +196,8 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
-    record(QStringLiteral("TextOut(%1,%2,%3)").arg(x).arg(y).arg(text));
+    if (m_recording)
+        record(QStringLiteral("TextOut(%1,%2,%3)").arg(x).arg(y).arg(text));
     QFont face = m_surface->font();
     if (font.size)
         face.setPixelSize(static_cast<int>(std::lround(*font.size * 96.0 / 72.0)));
@@ -211,14 +216,15 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 void Canvas::Draw(int x, int y, const Bitmap& picture)
 {
-    record(QStringLiteral("Draw(%1,%2,%3)").arg(x).arg(y).arg(picture.name()));
+    if (m_recording)
+        record(QStringLiteral("Draw(%1,%2,%3)").arg(x).arg(y).arg(picture.name()));
     if (picture.isEmpty())
         return;
     QPainter painter;
     begin(painter);
-    painter.drawImage(QPoint(x, y), picture.image());
+    painter.drawImage(QPoint(x, y), picture.drawable());
     painter.end();
-    finish(QRect(QPoint(x, y), picture.image().size()));
+    finish(QRect(QPoint(x, y), picture.drawable().size()));
 }
 
 void Canvas::setRecording(bool on)
