@@ -129,12 +129,15 @@ int tickBench(bench::Animation& animation, long count)
         first = false;
     }
     QApplication::instance()->removeEventFilter(&painted);
-    std::printf("| %s | %.0f | %ld | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
+    // The process's very first tick makes the trace's image and the first glyphs;
+    // it is shown on its own.
+    std::printf("| %s | %.0f | %ld | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
                 qPrintable(animation.name()), animation.form().devicePixelRatioF(), count, runs,
                 static_cast<double>(tickPaints) / static_cast<double>(count),
                 quantile(costs, 0.5), quantile(costs, 0.99),
-                *std::max_element(costs.begin(), costs.end()), quantile(cpuCosts, 0.5),
-                *std::max_element(cpuCosts.begin(), cpuCosts.end()), quantile(firsts, 0.5));
+                *std::max_element(costs.begin() + 1, costs.end()), quantile(cpuCosts, 0.5),
+                *std::max_element(cpuCosts.begin() + 1, cpuCosts.end()), costs.front(),
+                quantile(firsts, 0.5));
     return 0;
 }
 
@@ -205,7 +208,7 @@ int main(int argc, char** argv)
     auto animation = bench::makeAnimation();
     const char* mode = argv[1];
     if (std::strcmp(mode, "tick") == 0)
-        return tickBench(*animation, std::atol(argv[2]));
+        return tickBench(*animation, std::max(2L, std::atol(argv[2])));
     if (std::strcmp(mode, "cpu") == 0)
         return cpuBench(*animation, std::atof(argv[2]));
     if (std::strcmp(mode, "endurance") == 0)

@@ -34,8 +34,8 @@ echo
 
 echo "## Tick cost (microseconds; handler, drawing and repaint of the changed rectangles)"
 echo
-echo "| Program | Scale | Ticks | Runs | Paint events per tick | Wall median | Wall 99th percentile | Wall worst | CPU median | CPU worst | First tick of a run, wall median |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| Program | Scale | Ticks | Runs | Paint events per tick | Wall median | Wall 99th percentile | Wall worst, later ticks | CPU median | CPU worst, later ticks | The process's first tick | First tick of a run, median |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
   for _ in $(seq "$repeats"); do

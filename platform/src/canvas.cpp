@@ -201,17 +201,71 @@ void Canvas::TextOut(int x, int y, const QString& text)
     QFont face = m_surface->font();
     if (font.size)
         face.setPixelSize(static_cast<int>(std::lround(*font.size * 96.0 / 72.0)));
+    const QColor ink = m_surface->palette().color(QPalette::WindowText);
+    QImage& image = m_layer->image();
+    const qreal ratio = image.devicePixelRatio();
+
+    // An animation writes the same few words at every tick. Their opaque cell is
+    // set once into a small picture and then copied, which gives the very same
+    // pixels wherever a cell starts on a whole device pixel.
+    const bool wholePixels = ratio == std::floor(ratio);
+    if (wholePixels && brush.color.alpha() == 255) {
+        const TextCell& cell = textCell(text, face, ink, ratio);
+        QPainter painter;
+        begin(painter);
+        painter.drawImage(QPoint(x, y), cell.picture);
+        painter.end();
+        m_penPos = QPoint(x + cell.size.width(), y);
+        finish(QRect(QPoint(x, y), cell.size));
+        return;
+    }
+
     const QFontMetrics metrics(face);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     QPainter painter;
     begin(painter);
-    painter.fillRect(cell, brush.color);
-    painter.setFont(face);
-    painter.setPen(m_surface->palette().color(QPalette::WindowText));
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    paintTextCell(painter, cell, face, ink, text);
     painter.end();
     m_penPos = QPoint(x + cell.width(), y);
     finish(cell);
+}
+
+void Canvas::paintTextCell(QPainter& painter, const QRect& cell, const QFont& face,
+                           const QColor& ink, const QString& text) const
+{
+    painter.fillRect(cell, brush.color);
+    painter.setFont(face);
+    painter.setPen(ink);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+const Canvas::TextCell& Canvas::textCell(const QString& text, const QFont& face,
+                                         const QColor& ink, qreal ratio)
+{
+    const QRgb paper = brush.color.rgba();
+    for (const TextCell& cell : m_textCells) {
+        if (cell.text == text && cell.face == face && cell.ink == ink.rgba()
+            && cell.paper == paper && cell.ratio == ratio)
+            return cell;
+    }
+    // A program that kept writing new words would not make the cache grow.
+    if (m_textCells.size() >= kTextCellsKept)
+        m_textCells.erase(m_textCells.begin());
+    const QFontMetrics metrics(face);
+    TextCell cell{text, face, ink.rgba(), paper, ratio,
+                  QSize(metrics.horizontalAdvance(text), metrics.height()), {}};
+    const QSize device(static_cast<int>(cell.size.width() * ratio),
+                       static_cast<int>(cell.size.height() * ratio));
+    cell.picture = QImage(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    cell.picture.setDevicePixelRatio(ratio);
+    cell.picture.fill(Qt::transparent);
+    QPainter painter(&cell.picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    paintTextCell(painter, QRect(QPoint(0, 0), cell.size), face, ink, text);
+    painter.end();
+    m_textCells.push_back(std::move(cell));
+    return m_textCells.back();
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& picture)
