@@ -149,10 +149,35 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Processor time used by the loop for `seconds` of wall time, as a share of one core.
+double loopShare(double seconds)
+{
+    const double cpu0 = cpuSeconds();
+    const Clock::time_point wall0 = Clock::now();
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+    return (cpuSeconds() - cpu0) / wall;
+}
+
 int cpuBench(bench::Animation& animation, double seconds)
 {
     if (!open(animation))
         return 1;
+    // The floor: the same loop, the window shown and idle, woken by a bare timer of
+    // the same interval and kind whose handler does nothing. What is above it is
+    // the program's own work.
+    double floor = 0;
+    {
+        QTimer bare;
+        bare.setTimerType(Qt::PreciseTimer);
+        bare.setInterval(animation.timer().interval());
+        QObject::connect(&bare, &QTimer::timeout, [] {});
+        bare.start();
+        floor = loopShare(seconds);
+    }
+
     // The real clock at the program's own interval; each tick's moment is noted
     // before the program's handler runs.
     std::vector<Clock::time_point> moments;
@@ -163,21 +188,14 @@ int cpuBench(bench::Animation& animation, double seconds)
         handler(sender);
     };
     animation.clickStart();
-
-    const double cpu0 = cpuSeconds();
-    const Clock::time_point wall0 = Clock::now();
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    const double cpu = cpuSeconds() - cpu0;
+    const double share = loopShare(seconds);
 
     std::vector<double> periods;
     for (std::size_t k = 1; k < moments.size(); ++k)
         periods.push_back(micros(moments[k] - moments[k - 1]) / 1000.0);
-    std::printf("| %s | %d | %.1f | %zu | %.2f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
-                qPrintable(animation.name()), animation.timer().interval(), wall, moments.size(),
-                100.0 * cpu / wall, quantile(periods, 0.5), quantile(periods, 0.1),
+    std::printf("| %s | %d | %zu | %.2f | %.2f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
+                qPrintable(animation.name()), animation.timer().interval(), moments.size(),
+                100.0 * share, 100.0 * floor, quantile(periods, 0.5), quantile(periods, 0.1),
                 quantile(periods, 0.9),
                 periods.empty() ? 0.0 : *std::min_element(periods.begin(), periods.end()),
                 periods.empty() ? 0.0 : *std::max_element(periods.begin(), periods.end()));

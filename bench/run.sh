@@ -65,7 +65,7 @@ fi
 
 echo "## Processor share and the timer's real period (${cpu_seconds} s each, real clock and loop)"
 echo
-echo "| Program | Interval (ms) | Wall (s) | Ticks | CPU (% of one core) | Period median (ms) | 10th percentile | 90th percentile | Shortest | Longest |"
+echo "| Program | Interval (ms) | Ticks | CPU (% of one core) | Floor: a bare timer of that interval (%) | Period median (ms) | 10th percentile | 90th percentile | Shortest | Longest |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
