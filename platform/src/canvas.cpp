@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -121,15 +122,35 @@ void Canvas::fillEllipse(int left, int top, int right, int bottom)
     const QRgb ink = pen.color.rgba();
     const QRgb fill = brush.color.rgba();
     const QRectF area(cx - outerA, cy - outerB, 2 * outerA, 2 * outerB);
-    forEachPixel(image, area, [&](int px, int py, QRgb& pixel) {
+    // The Earth disc of an animation is filled again at every tick: the terms of
+    // each column are worked out once per figure and those of each row once per
+    // row, the very same operations as pixel by pixel, so the same pixels come out.
+    const int x0 = std::max(0, static_cast<int>(std::floor(area.left())));
+    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(area.right())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(area.top())));
+    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(area.bottom())));
+    if (x0 > x1 || y0 > y1)
+        return;
+    QVarLengthArray<qreal, 256> outerColumn(x1 - x0 + 1);
+    QVarLengthArray<qreal, 256> innerColumn(hollow ? x1 - x0 + 1 : 0);
+    for (int px = x0; px <= x1; ++px) {
         const qreal dx = px + 0.5 - cx;
+        outerColumn[px - x0] = (dx * dx) / (outerA * outerA);
+        if (hollow)
+            innerColumn[px - x0] = (dx * dx) / (innerA * innerA);
+    }
+    for (int py = y0; py <= y1; ++py) {
         const qreal dy = py + 0.5 - cy;
-        if ((dx * dx) / (outerA * outerA) + (dy * dy) / (outerB * outerB) >= 1)
-            return;
-        const bool inside =
-            hollow && (dx * dx) / (innerA * innerA) + (dy * dy) / (innerB * innerB) < 1;
-        pixel = inside ? fill : ink;
-    });
+        const qreal outerRow = (dy * dy) / (outerB * outerB);
+        const qreal innerRow = hollow ? (dy * dy) / (innerB * innerB) : 0;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = x0; px <= x1; ++px) {
+            if (outerColumn[px - x0] + outerRow >= 1)
+                continue;
+            const bool inside = hollow && innerColumn[px - x0] + innerRow < 1;
+            line[px] = inside ? fill : ink;
+        }
+    }
 }
 
 void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
