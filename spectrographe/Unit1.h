@@ -25,6 +25,9 @@ public:
     void FormDblClick(QObject* Sender);
     void FormActivate(QObject* Sender);
 
+    // The run's progress, read by the benchmarks to know when a run is complete.
+    double progress() const { return Progress; }
+
 private:
     // A four-byte truth value whose "true" has every bit set.
     using LongBool = std::int32_t;

@@ -223,6 +223,10 @@ private slots:
     void startFailuresAreReported();
     void deleteFile_data();
     void deleteFile();
+
+    // What the canvas keeps between ticks so that they stay cheap.
+    void textOutRepeatedGivesTheSamePixels_data();
+    void textOutRepeatedGivesTheSamePixels();
 };
 
 void TestPlatform::initTestCase()
@@ -1910,6 +1914,62 @@ void TestPlatform::deleteFile()
     QCOMPARE(platform::deleteFile(path), deleted);
     QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), what == "folder");
     QVERIFY(QFile::exists(target));
+}
+
+// What the canvas keeps between ticks so that they stay cheap.
+
+void TestPlatform::textOutRepeatedGivesTheSamePixels_data()
+{
+    QTest::addColumn<int>("otherWords");
+
+    QTest::newRow("the same word again") << 0;
+    QTest::newRow("again after many other words") << 20;
+}
+
+void TestPlatform::textOutRepeatedGivesTheSamePixels()
+{
+    QFETCH(int, otherWords);
+
+    Form form;
+    form.resize(300, 200);
+    form.setFontFace(QStringLiteral("Arial"));
+    form.setFontHeight(13);
+    Canvas* canvas = form.canvas();
+    canvas->brush.color = clSilver;
+    canvas->font.size = 12;
+    const QString word = QStringLiteral("Bx");
+    canvas->TextOut(10, 10, word);
+    for (int k = 0; k < otherWords; ++k)
+        canvas->TextOut(10, 150, QStringLiteral("w%1").arg(k));
+    canvas->TextOut(120, 70, word);
+
+    // Both cells hold exactly what painting the cell directly gives.
+    QFont face = form.font();
+    face.setPixelSize(16);
+    const QFontMetrics metrics(face);
+    const QSize size(metrics.horizontalAdvance(word), metrics.height());
+    QCOMPARE(canvas->penPos(), QPoint(120 + size.width(), 70));
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.fillRect(QRect(QPoint(0, 0), size), clSilver);
+        painter.setFont(face);
+        painter.setPen(form.palette().color(QPalette::WindowText));
+        painter.drawText(QRect(QPoint(0, 0), size),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, word);
+    }
+    QVERIFY(testkit::countColour(expected, expected.rect(), clSilver) < size.width() * size.height());
+    for (const QPoint at : {QPoint(10, 10), QPoint(120, 70)}) {
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor got = form.trace().pixel(at.x() + x, at.y() + y);
+                QVERIFY2(testkit::sameColour(got, expected.pixelColor(x, y)),
+                         qPrintable(QStringLiteral("pixel (%1,%2) of the cell at (%3,%4)")
+                                        .arg(x).arg(y).arg(at.x()).arg(at.y())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestPlatform)

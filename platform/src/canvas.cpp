@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -68,15 +69,17 @@ void Canvas::finish(const QRect& changed)
     m_surface->update(changed);
 }
 
+// Callers spell a call out only while recording: formatting it costs more than
+// drawing a small dot, at every tick of an animation.
 void Canvas::record(const QString& call)
 {
-    if (m_recording)
-        m_record.append(call);
+    m_record.append(call);
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    record(QStringLiteral("Ellipse(%1,%2,%3,%4)").arg(x1).arg(y1).arg(x2).arg(y2));
+    if (m_recording)
+        record(QStringLiteral("Ellipse(%1,%2,%3,%4)").arg(x1).arg(y1).arg(x2).arg(y2));
     const int left = std::min(x1, x2), right = std::max(x1, x2);
     const int top = std::min(y1, y2), bottom = std::max(y1, y2);
     const QRect changed = around(QRect(left, top, right - left + 1, bottom - top + 1), pen.width);
@@ -119,15 +122,35 @@ void Canvas::fillEllipse(int left, int top, int right, int bottom)
     const QRgb ink = pen.color.rgba();
     const QRgb fill = brush.color.rgba();
     const QRectF area(cx - outerA, cy - outerB, 2 * outerA, 2 * outerB);
-    forEachPixel(image, area, [&](int px, int py, QRgb& pixel) {
+    // The Earth disc of an animation is filled again at every tick: the terms of
+    // each column are worked out once per figure and those of each row once per
+    // row, the very same operations as pixel by pixel, so the same pixels come out.
+    const int x0 = std::max(0, static_cast<int>(std::floor(area.left())));
+    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(area.right())));
+    const int y0 = std::max(0, static_cast<int>(std::floor(area.top())));
+    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(area.bottom())));
+    if (x0 > x1 || y0 > y1)
+        return;
+    QVarLengthArray<qreal, 256> outerColumn(x1 - x0 + 1);
+    QVarLengthArray<qreal, 256> innerColumn(hollow ? x1 - x0 + 1 : 0);
+    for (int px = x0; px <= x1; ++px) {
         const qreal dx = px + 0.5 - cx;
+        outerColumn[px - x0] = (dx * dx) / (outerA * outerA);
+        if (hollow)
+            innerColumn[px - x0] = (dx * dx) / (innerA * innerA);
+    }
+    for (int py = y0; py <= y1; ++py) {
         const qreal dy = py + 0.5 - cy;
-        if ((dx * dx) / (outerA * outerA) + (dy * dy) / (outerB * outerB) >= 1)
-            return;
-        const bool inside =
-            hollow && (dx * dx) / (innerA * innerA) + (dy * dy) / (innerB * innerB) < 1;
-        pixel = inside ? fill : ink;
-    });
+        const qreal outerRow = (dy * dy) / (outerB * outerB);
+        const qreal innerRow = hollow ? (dy * dy) / (innerB * innerB) : 0;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = x0; px <= x1; ++px) {
+            if (outerColumn[px - x0] + outerRow >= 1)
+                continue;
+            const bool inside = hollow && innerColumn[px - x0] + innerRow < 1;
+            line[px] = inside ? fill : ink;
+        }
+    }
 }
 
 void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
@@ -164,13 +187,15 @@ void Canvas::stampPenStroke(int x1, int y1, int x2, int y2)
 
 void Canvas::MoveTo(int x, int y)
 {
-    record(QStringLiteral("MoveTo(%1,%2)").arg(x).arg(y));
+    if (m_recording)
+        record(QStringLiteral("MoveTo(%1,%2)").arg(x).arg(y));
     m_penPos = QPoint(x, y);
 }
 
 void Canvas::LineTo(int x, int y)
 {
-    record(QStringLiteral("LineTo(%1,%2)").arg(x).arg(y));
+    if (m_recording)
+        record(QStringLiteral("LineTo(%1,%2)").arg(x).arg(y));
     const QPoint from = m_penPos;
     m_penPos = QPoint(x, y);
     if (from == m_penPos)
@@ -192,33 +217,89 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::TextOut(int x, int y, const QString& text)
 {
-    record(QStringLiteral("TextOut(%1,%2,%3)").arg(x).arg(y).arg(text));
+    if (m_recording)
+        record(QStringLiteral("TextOut(%1,%2,%3)").arg(x).arg(y).arg(text));
     QFont face = m_surface->font();
     if (font.size)
         face.setPixelSize(static_cast<int>(std::lround(*font.size * 96.0 / 72.0)));
+    const QColor ink = m_surface->palette().color(QPalette::WindowText);
+    QImage& image = m_layer->image();
+    const qreal ratio = image.devicePixelRatio();
+
+    // An animation writes the same few words at every tick. Their opaque cell is
+    // set once into a small picture and then copied, which gives the very same
+    // pixels wherever a cell starts on a whole device pixel.
+    const bool wholePixels = ratio == std::floor(ratio);
+    if (wholePixels && brush.color.alpha() == 255) {
+        const TextCell& cell = textCell(text, face, ink, ratio);
+        QPainter painter;
+        begin(painter);
+        painter.drawImage(QPoint(x, y), cell.picture);
+        painter.end();
+        m_penPos = QPoint(x + cell.size.width(), y);
+        finish(QRect(QPoint(x, y), cell.size));
+        return;
+    }
+
     const QFontMetrics metrics(face);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     QPainter painter;
     begin(painter);
-    painter.fillRect(cell, brush.color);
-    painter.setFont(face);
-    painter.setPen(m_surface->palette().color(QPalette::WindowText));
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    paintTextCell(painter, cell, face, ink, text);
     painter.end();
     m_penPos = QPoint(x + cell.width(), y);
     finish(cell);
 }
 
+void Canvas::paintTextCell(QPainter& painter, const QRect& cell, const QFont& face,
+                           const QColor& ink, const QString& text) const
+{
+    painter.fillRect(cell, brush.color);
+    painter.setFont(face);
+    painter.setPen(ink);
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+const Canvas::TextCell& Canvas::textCell(const QString& text, const QFont& face,
+                                         const QColor& ink, qreal ratio)
+{
+    const QRgb paper = brush.color.rgba();
+    for (const TextCell& cell : m_textCells) {
+        if (cell.text == text && cell.face == face && cell.ink == ink.rgba()
+            && cell.paper == paper && cell.ratio == ratio)
+            return cell;
+    }
+    // A program that kept writing new words would not make the cache grow.
+    if (m_textCells.size() >= kTextCellsKept)
+        m_textCells.erase(m_textCells.begin());
+    const QFontMetrics metrics(face);
+    TextCell cell{text, face, ink.rgba(), paper, ratio,
+                  QSize(metrics.horizontalAdvance(text), metrics.height()), {}};
+    const QSize device(static_cast<int>(cell.size.width() * ratio),
+                       static_cast<int>(cell.size.height() * ratio));
+    cell.picture = QImage(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    cell.picture.setDevicePixelRatio(ratio);
+    cell.picture.fill(Qt::transparent);
+    QPainter painter(&cell.picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    paintTextCell(painter, QRect(QPoint(0, 0), cell.size), face, ink, text);
+    painter.end();
+    m_textCells.push_back(std::move(cell));
+    return m_textCells.back();
+}
+
 void Canvas::Draw(int x, int y, const Bitmap& picture)
 {
-    record(QStringLiteral("Draw(%1,%2,%3)").arg(x).arg(y).arg(picture.name()));
+    if (m_recording)
+        record(QStringLiteral("Draw(%1,%2,%3)").arg(x).arg(y).arg(picture.name()));
     if (picture.isEmpty())
         return;
     QPainter painter;
     begin(painter);
-    painter.drawImage(QPoint(x, y), picture.image());
+    painter.drawImage(QPoint(x, y), picture.drawable());
     painter.end();
-    finish(QRect(QPoint(x, y), picture.image().size()));
+    finish(QRect(QPoint(x, y), picture.drawable().size()));
 }
 
 void Canvas::setRecording(bool on)

@@ -11,6 +11,10 @@ Control::Control(QWidget* parent)
 
 void Control::setColor(const QColor& color)
 {
+    // A handler that sets the same colour at every tick must not repaint the
+    // control at every tick.
+    if (color.isValid() && color == m_color)
+        return;
     m_color = color;
     colorChanged();
 }

@@ -130,11 +130,15 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (!m_glyphShown.isNull())
         painter.drawImage(at, m_glyphShown);
 
-    const int shift = m_down ? 1 : 0;
-    const QRect textArea(captionX(), shift, std::max(0, width() - captionX()), height());
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                     m_caption);
+    // A caption of blanks, which a running animation shows, leaves no pixel: laying
+    // it out at every repaint of the face would cost more than the rest of it.
+    if (!m_caption.trimmed().isEmpty()) {
+        const int shift = m_down ? 1 : 0;
+        const QRect textArea(captionX(), shift, std::max(0, width() - captionX()), height());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         m_caption);
+    }
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

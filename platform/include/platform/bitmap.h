@@ -20,10 +20,16 @@ public:
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
     const QImage& image() const { return m_image; }
+    // The same picture in the pixel format of the surfaces it is drawn on, made once
+    // when the picture is set, so that drawing it is a plain copy.
+    const QImage& drawable() const { return m_drawable; }
     const QString& name() const { return m_name; }
 
 private:
+    void prepareDrawable();
+
     QImage m_image;
+    QImage m_drawable;
     QString m_name;
 };
 

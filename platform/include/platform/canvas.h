@@ -3,11 +3,14 @@
 #include "platform/colors.h"
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -60,6 +63,23 @@ public:
     QStringList takeRecord();
 
 private:
+    // A cell of text as TextOut sets it, kept for the next time the same words are
+    // written in the same font and colours.
+    struct TextCell {
+        QString text;
+        QFont face;
+        QRgb ink;
+        QRgb paper;
+        qreal ratio;
+        QSize size;
+        QImage picture;
+    };
+    static constexpr std::size_t kTextCellsKept = 8;
+
+    const TextCell& textCell(const QString& text, const QFont& face, const QColor& ink,
+                             qreal ratio);
+    void paintTextCell(QPainter& painter, const QRect& cell, const QFont& face,
+                       const QColor& ink, const QString& text) const;
     void begin(QPainter& painter);
     void finish(const QRect& changed);
     void record(const QString& call);
@@ -71,6 +91,7 @@ private:
     QPoint m_penPos;
     bool m_recording = false;
     QStringList m_record;
+    std::vector<TextCell> m_textCells;
 };
 
 } // namespace platform
