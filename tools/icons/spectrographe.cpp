@@ -4,8 +4,11 @@
 #include "icons.h"
 
 #include <QPainter>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <utility>
 
 namespace icons {
 namespace {
@@ -34,15 +37,36 @@ bool onWheel(int x, int y)
     return std::abs(across) <= kToothHalfWidth;
 }
 
+// The palette entries the wheel is painted with.
+constexpr std::size_t kBlack = 0;
+constexpr std::size_t kSilver = 7;
+constexpr std::size_t kGrey = 8;
+constexpr std::size_t kWhite = 15;
+
+// The colour of the face at distance r from the centre: rings from the hub
+// outwards, each up to its outer radius, then silver out to the rim.
+std::size_t ringColour(double r)
+{
+    constexpr std::array<std::pair<double, std::size_t>, 7> rings{{
+        {2.5, kBlack},
+        {4.0, kGrey},
+        {5.0, kWhite},
+        {6.5, kSilver},
+        {7.5, kGrey},
+        {9.0, kSilver},
+        {10.0, kGrey},
+    }};
+    for (const auto& [outer, colour] : rings) {
+        if (r < outer)
+            return colour;
+    }
+    return kSilver;
+}
+
 } // namespace
 
 QImage paintSpectrographeIcon()
 {
-    const QColor& black = palette[0];
-    const QColor& silver = palette[7];
-    const QColor& grey = palette[8];
-    const QColor& white = palette[15];
-
     QImage picture = blankIcon();
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -55,24 +79,7 @@ QImage paintSpectrographeIcon()
             const bool edge =
                 !onWheel(x - 1, y) || !onWheel(x + 1, y) || !onWheel(x, y - 1) || !onWheel(x, y + 1);
             const double r = std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre);
-            QColor colour = silver;
-            if (edge)
-                colour = black;
-            else if (r < 2.5)
-                colour = black;
-            else if (r < 4.0)
-                colour = grey;
-            else if (r < 5.0)
-                colour = white;
-            else if (r < 6.5)
-                colour = silver;
-            else if (r < 7.5)
-                colour = grey;
-            else if (r < 9.0)
-                colour = silver;
-            else if (r < 10.0)
-                colour = grey;
-            painter.setPen(colour);
+            painter.setPen(palette[edge ? kBlack : ringColour(r)]);
             painter.drawPoint(x, y);
         }
     }
