@@ -10,6 +10,9 @@ packages=(
   fonts-liberation2                  # free faces standing in for the layouts' fonts
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
   nodejs npm                         # the Earth picture generator and its check
+  clang libclang-rt-14-dev           # the sanitized build and the fuzzer (their runtimes)
+  clang-format clang-tidy clang-tools # the formatting and static checks (run-clang-tidy)
+  python3                            # run-clang-tidy, and picking the sources it checks
 )
 
 missing=()
