@@ -443,13 +443,13 @@ void TestCyclotron::pathStages_data()
 
     // Where every step of a crossing ends, or the first and last dots of a
     // half-turn (all five of the exit turn).
-    auto ends = [](int x0, int y, QList<int> xs) {
+    auto ends = [](int x0, int y, const QList<int>& xs) {
         QList<QStringList> figures;
         for (int x : xs)
             figures << segment(x0, y, x);
         return figures;
     };
-    auto dots = [](QList<QPoint> corners) {
+    auto dots = [](const QList<QPoint>& corners) {
         QList<QStringList> figures;
         for (QPoint p : corners)
             figures << dot(p.x(), p.y());

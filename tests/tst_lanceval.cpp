@@ -63,7 +63,7 @@ public:
     // A folder of the tree, made if needed, with the stand-in player in it.
     QString folderWithPlayer(const QString& folder, bool player = true)
     {
-        const QString path = tree + QLatin1Char('/') + folder;
+        QString path = tree + QLatin1Char('/') + folder;
         QDir().mkpath(path);
         if (player)
             testkit::writeStandIn(path + QStringLiteral("/QUB"), records);

@@ -280,7 +280,7 @@ void TestOrbites::phasesFromReset()
     testkit::click(&form, kFreeArea);
     platform::Canvas* canvas = form.canvas();
 
-    QMap<int, int> ticksWithCalls;
+    QMap<qsizetype, int> ticksWithCalls;
     QString restingLowDot;
     QString restingTransferDot;
     for (int n = 1; n <= 420; ++n) {
@@ -345,7 +345,7 @@ void TestOrbites::phasesFromReset()
             QCOMPARE(calls[5], restingTransferDot);
     }
     QCOMPARE(restingLowDot, QStringLiteral("Ellipse(226,150,227,152)"));
-    QCOMPARE(ticksWithCalls, (QMap<int, int>{{4, 39}, {5, 325}, {6, 56}}));
+    QCOMPARE(ticksWithCalls, (QMap<qsizetype, int>{{4, 39}, {5, 325}, {6, 56}}));
 }
 
 void TestOrbites::orbitsOnScreen()

@@ -520,7 +520,7 @@ void TestPlatform::ellipseOfOnePixelBox()
     // The dot covers its own pixel and lies around the middle of it.
     QPointF mean;
     for (const QPoint& p : expected)
-        mean += QPointF(p.x() + 0.5, p.y() + 0.5) / expected.size();
+        mean += QPointF(p.x() + 0.5, p.y() + 0.5) / static_cast<qreal>(expected.size());
     if (inside.contains(square)) {
         QVERIFY(expected.contains(corner));
         QVERIFY(std::abs(mean.x() - (corner.x() + 0.5)) <= 0.5);

@@ -12,6 +12,9 @@ packages=(
   nodejs npm                         # the Earth picture generator and its check
   libgif-dev                         # giflib, with which the recording tool writes its GIFs
   desktop-file-utils dpkg-dev        # checking the desktop entries; the package's Qt dependencies
+  clang libclang-rt-14-dev           # the sanitized build and the fuzzer (their runtimes)
+  clang-format clang-tidy clang-tools # the formatting and static checks (run-clang-tidy)
+  python3                            # run-clang-tidy, and picking the sources it checks
 )
 
 missing=()

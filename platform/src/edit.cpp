@@ -23,7 +23,8 @@ Edit::Edit(QWidget* parent)
     // Qt keeps two pixels between the frame and the text; the text starts one pixel
     // inside the border, as in the classic box, and may run up to its right edge.
     m_line->setTextMargins(1 - kBorder, 0, -kBorder, 0);
-    colorChanged();
+    // Its own colours: during construction no subclass override could run anyway.
+    Edit::colorChanged();
 }
 
 QString Edit::text() const

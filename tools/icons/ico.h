@@ -88,6 +88,6 @@ QImage withIconColours(const QImage& picture);
 // The icon file for a 32 x 32 picture: one image, 4 bits per pixel with the
 // palette above, and an AND mask that is set wherever the picture is transparent.
 // Opaque pixels take the nearest palette colour.
-QByteArray encodeIco(const QImage& picture);
+QByteArray encodeIco(const QImage& source);
 
 } // namespace icons

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     // Painting on an image needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList args = application.arguments().mid(1);
+    const QStringList args = QGuiApplication::arguments().mid(1);
 
     if (args == QStringList{QStringLiteral("--list")}) {
         for (const auto& icon : icons::programIcons())
