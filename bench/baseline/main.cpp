@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     QLabel label(QStringLiteral("Orvik"));
     platform::reportFirstFrameWhenAsked(&label);
     label.show();
-    return application.exec();
+    return QApplication::exec();
 }

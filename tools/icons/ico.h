@@ -83,7 +83,7 @@ QImage paintIcon(void (*draw)(IconPainter&), int size = kIconGrid);
 
 // The picture as an icon file holds it: each pixel either transparent, where its
 // alpha is below one half, or opaque in the nearest palette colour.
-QImage withIconColours(const QImage& picture);
+QImage withIconColours(const QImage& source);
 
 // The icon file for a 32 x 32 picture: one image, 4 bits per pixel with the
 // palette above, and an AND mask that is set wherever the picture is transparent.
