@@ -156,6 +156,8 @@ void TestLanceval::pathParts_data()
 
     const auto win = PathStyle::Windows;
     const auto posix = PathStyle::Slash;
+    // One row a line, as a table: the formatter would put each string on a line of its own.
+    // clang-format off
     QTest::newRow("win: tutorial in a folder")
         << win << "C:\\TUTO\\ALCOOLS.QUB" << "C:\\TUTO" << "ALCOOLS.QUB" << ".QUB" << "C:\\TUTO\\QUB";
     QTest::newRow("win: root of a drive keeps its backslash")
@@ -199,6 +201,7 @@ void TestLanceval::pathParts_data()
     QTest::newRow("slash: blanks and shell characters stay")
         << posix << "/a b/$x;'y'/-n \"z\".QUB" << "/a b/$x;'y'" << "-n \"z\".QUB" << ".QUB"
         << "/a b/$x;'y'/QUB";
+    // clang-format on
 }
 
 void TestLanceval::pathParts()
@@ -292,6 +295,7 @@ void TestLanceval::choiceStarts_data()
 
     // "pick" clicks the file in the dialog's list; "type" types its full path into
     // the name box, as a user may for a file the list does not show.
+    // clang-format off
     QTest::newRow("tutorial .QUB") << "TUTO" << "ALCOOLS.QUB" << "pick" << true;
     QTest::newRow("tutorial .qub, typed") << "TUTO" << "alcools.qub" << "type" << true;
     QTest::newRow("folder with blanks") << "Chimie organique/les tests" << "ALCOOLS.QUB" << "pick" << true;
@@ -312,6 +316,7 @@ void TestLanceval::choiceStarts_data()
     QTest::newRow("batch .BAT in a folder with blanks") << "mes scripts" << "DEMO 1.BAT" << "type" << true;
     QTest::newRow("batch with shell characters") << "TUTO" << "-a;b $x.bat" << "type" << true;
     QTest::newRow("mixed case .Bat") << "TUTO" << "INSTALL.Bat" << "type" << true;
+    // clang-format on
 }
 
 void TestLanceval::choiceStarts()

@@ -227,7 +227,7 @@ void TestSpectrographe::labelsAsLaidOut_data()
     QTest::newRow("Label3") << "Label3" << QPoint(352, 168) << "  Champ B " << none << false;
     QTest::newRow("Label4")
         << "Label4" << QPoint(46, 165)
-        << QStringLiteral(" Champ nul") + QString(22, QLatin1Char(' ')) + "Détecteur  " << none
+        << (QStringLiteral(" Champ nul") + QString(22, QLatin1Char(' ')) + "Détecteur  ") << none
         << false;
     QTest::newRow("Label5: the source, green, bold")
         << "Label5" << QPoint(-3, 53) << " Source " << platform::clGreen << true;
