@@ -13,18 +13,18 @@ namespace bench {
 constexpr long kFlatToleranceKiB = 512;
 
 struct EnduranceReport {
-    long ticks = 0;          // ticks delivered
-    int runs = 0;            // runs started: the first start and every restart
-    long rssWarmKiB = 0;     // resident memory at the end of the warm-up
-    long rssPeakKiB = 0;     // the highest later sample
-    long rssEndKiB = 0;      // at the last tick
-    int samples = 0;         // memory samples taken after the warm-up
-    int objectsWarm = 0;     // objects alive at the end of the warm-up
-    int objectsEnd = 0;      // and at the last tick
-    int recordedCalls = 0;   // drawing calls kept by the canvas's recorder
-    int tracePixels = 0;     // pixels drawn on the surface at the end
-    double seconds = 0;      // wall time of the whole drive
-    QString state;           // the model's state at the end
+    long ticks = 0;        // ticks delivered
+    int runs = 0;          // runs started: the first start and every restart
+    long rssWarmKiB = 0;   // resident memory at the end of the warm-up
+    long rssPeakKiB = 0;   // the highest later sample
+    long rssEndKiB = 0;    // at the last tick
+    int samples = 0;       // memory samples taken after the warm-up
+    int objectsWarm = 0;   // objects alive at the end of the warm-up
+    int objectsEnd = 0;    // and at the last tick
+    int recordedCalls = 0; // drawing calls kept by the canvas's recorder
+    int tracePixels = 0;   // pixels drawn on the surface at the end
+    double seconds = 0;    // wall time of the whole drive
+    QString state;         // the model's state at the end
 
     long growthKiB() const { return rssPeakKiB - rssWarmKiB; }
     bool flat() const { return growthKiB() <= kFlatToleranceKiB && objectsEnd == objectsWarm; }

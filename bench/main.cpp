@@ -39,7 +39,8 @@ double quantile(std::vector<double> values, double q)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)));
+    const auto at =
+        static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)));
     return values[at];
 }
 
@@ -132,13 +133,13 @@ int tickBench(bench::Animation& animation, long count)
     QApplication::instance()->removeEventFilter(&painted);
     // The process's very first tick makes the trace's image and the first glyphs;
     // it is shown on its own.
-    std::printf("| %s | %.0f | %ld | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
-                qPrintable(animation.name()), animation.form().devicePixelRatioF(), count, runs,
-                static_cast<double>(tickPaints) / static_cast<double>(count),
-                quantile(costs, 0.5), quantile(costs, 0.99),
-                *std::max_element(costs.begin() + 1, costs.end()), quantile(cpuCosts, 0.5),
-                *std::max_element(cpuCosts.begin() + 1, cpuCosts.end()), costs.front(),
-                quantile(firsts, 0.5));
+    std::printf(
+        "| %s | %.0f | %ld | %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |\n",
+        qPrintable(animation.name()), animation.form().devicePixelRatioF(), count, runs,
+        static_cast<double>(tickPaints) / static_cast<double>(count), quantile(costs, 0.5),
+        quantile(costs, 0.99), *std::max_element(costs.begin() + 1, costs.end()),
+        quantile(cpuCosts, 0.5), *std::max_element(cpuCosts.begin() + 1, cpuCosts.end()),
+        costs.front(), quantile(firsts, 0.5));
     return 0;
 }
 
@@ -146,7 +147,8 @@ double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }

@@ -93,8 +93,7 @@ Launch launch(const std::string& exe)
 
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
     long long frame = 0;
     const std::size_t at = out.find("first-frame ");
     if (at != std::string::npos)
@@ -159,7 +158,8 @@ int main(int argc, char** argv)
 
     const double baseStart = median(subjects[0].startupMs);
     const double basePeak = median(subjects[0].peakKiB);
-    std::printf("| Program | Start-up to first frame, median (ms) | Ratio | Peak memory, median (MiB) | Ratio | Runs |\n");
+    std::printf("| Program | Start-up to first frame, median (ms) | Ratio | Peak memory, median "
+                "(MiB) | Ratio | Runs |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (const Subject& s : subjects) {
         const double start = median(s.startupMs);

@@ -43,14 +43,14 @@ constexpr const char* kPlusMinus = "+ Potentiels -  ";
 constexpr const char* kMinusPlus = "- Potentiels +  ";
 
 constexpr std::array<Stage, 8> kStages{{
-    {-1.5L, nullptr, 0.2L, Stage::Segment, 169, 100, 45.0L, -2.5L},   // injection run
-    {1.52L, nullptr, 0.2L, Stage::Dot, 210, 140, 40.0L, 0.1L},        // right dee, r 40
-    {2.3L, kPlusMinus, 0.25L, Stage::Segment, 212, 180, -48.0L, 1.52L}, // leftwards
-    {5.5L, nullptr, 0.3L, Stage::Dot, 165, 120, 60.0L, 1.0L},         // left dee, r 60
-    {6.4L, kMinusPlus, 0.4L, Stage::Segment, 165, 60, 45.0L, 5.5L},   // rightwards
-    {9.5L, nullptr, 0.45L, Stage::Dot, 210, 150, 90.0L, 2.0L},        // right dee, r 90
+    {-1.5L, nullptr, 0.2L, Stage::Segment, 169, 100, 45.0L, -2.5L},      // injection run
+    {1.52L, nullptr, 0.2L, Stage::Dot, 210, 140, 40.0L, 0.1L},           // right dee, r 40
+    {2.3L, kPlusMinus, 0.25L, Stage::Segment, 212, 180, -48.0L, 1.52L},  // leftwards
+    {5.5L, nullptr, 0.3L, Stage::Dot, 165, 120, 60.0L, 1.0L},            // left dee, r 60
+    {6.4L, kMinusPlus, 0.4L, Stage::Segment, 165, 60, 45.0L, 5.5L},      // rightwards
+    {9.5L, nullptr, 0.45L, Stage::Dot, 210, 150, 90.0L, 2.0L},           // right dee, r 90
     {10.25L, kPlusMinus, 0.56L, Stage::Segment, 212, 240, -58.0L, 9.5L}, // leftwards
-    {13.0L, nullptr, 0.56L, Stage::Dot, 165, 130, 110.0L, 2.8L},      // exit turn, r 110
+    {13.0L, nullptr, 0.56L, Stage::Dot, 165, 130, 110.0L, 2.8L},         // exit turn, r 110
 }};
 
 void drawFigure(platform::Canvas& canvas, const Stage& stage, long double r)

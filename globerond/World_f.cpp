@@ -124,10 +124,10 @@ void TWorldForm::Timer1Timer(QObject*)
     canvas->pen.color = platform::clRed;
     canvas->pen.width = kDotPenWidth;
     using platform::pixelCoord;
-    canvas->Ellipse(pixelCoord(kDotLeft, cx1), pixelCoord(kDotTop, sy1),
-                    pixelCoord(kDotRight, cx1), pixelCoord(kDotBottom, sy1));
-    canvas->Ellipse(pixelCoord(kDotLeft, cx2), pixelCoord(kDotTop, sy2),
-                    pixelCoord(kDotRight, cx2), pixelCoord(kDotBottom, sy2));
+    canvas->Ellipse(pixelCoord(kDotLeft, cx1), pixelCoord(kDotTop, sy1), pixelCoord(kDotRight, cx1),
+                    pixelCoord(kDotBottom, sy1));
+    canvas->Ellipse(pixelCoord(kDotLeft, cx2), pixelCoord(kDotTop, sy2), pixelCoord(kDotRight, cx2),
+                    pixelCoord(kDotBottom, sy2));
 
     OrbitAngle = static_cast<double>(OrbitAngle + kAngleStep);
 }
@@ -139,4 +139,4 @@ void TWorldForm::WorldButtonMouseDown(QObject*, platform::MouseButton, platform:
     WorldButton->setGlyph(*EarthPictures[FrameNumber - 1]);
 }
 
-void TWorldForm::FormClick(QObject*) {}
+void TWorldForm::FormClick(QObject*) { }

@@ -67,8 +67,8 @@ Offset onEllipse(int rx, int ry, long double a)
 void drawDot(platform::Canvas* canvas, int bx, int by, Offset at)
 {
     using platform::pixelCoord;
-    canvas->Ellipse(pixelCoord(bx, at.dx), pixelCoord(by, at.dy),
-                    pixelCoord(bx + kDotWidth, at.dx), pixelCoord(by + kDotHeight, at.dy));
+    canvas->Ellipse(pixelCoord(bx, at.dx), pixelCoord(by, at.dy), pixelCoord(bx + kDotWidth, at.dx),
+                    pixelCoord(by + kDotHeight, at.dy));
 }
 
 } // namespace
@@ -160,8 +160,8 @@ void TForm1::Timer1Timer(QObject*)
     }
     if (TransferPhase < kTransferEnd) {
         const long double phase = TransferPhase;
-        TransferPhase = static_cast<double>(
-            phase + kTransferMeanStep - kTransferSwing * std::sin(phase - kTransferSlowest));
+        TransferPhase = static_cast<double>(phase + kTransferMeanStep
+                                            - kTransferSwing * std::sin(phase - kTransferSlowest));
     }
     drawDot(canvas, kTransferX, kTransferY, transferAt);
 }

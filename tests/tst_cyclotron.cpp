@@ -25,15 +25,14 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral(" Le cyclotron") + QString(53, QLatin1Char(' '))
-    + QStringLiteral("Orvik");
+const QString kTitle =
+    QStringLiteral(" Le cyclotron") + QString(53, QLatin1Char(' ')) + QStringLiteral("Orvik");
 const QString kPotentials = QStringLiteral("    Potentiels :  ");
 const QString kPlusMinus = QStringLiteral("+ Potentiels -  ");
 const QString kMinusPlus = QStringLiteral("- Potentiels +  ");
 
 // What every tick draws first: the field symbol, a circle with "x" in it and "B" below.
-const QStringList kSymbol{"Ellipse(300,100,320,120)", "TextOut(306,99,x)",
-                          "TextOut(308,125,B)"};
+const QStringList kSymbol{"Ellipse(300,100,320,120)", "TextOut(306,99,x)", "TextOut(308,125,B)"};
 
 // Points of the window's own surface, outside every control.
 const QPoint kBareLeft(8, 200);
@@ -389,8 +388,7 @@ void TestCyclotron::firstClickActivatesWhenWindowNeverWas()
     QCOMPARE(c.counter.hides, 0);
     if (!running)
         return;
-    const QStringList expected =
-        target == "Shape2" ? QStringList() : segment(169, 100, 178);
+    const QStringList expected = target == "Shape2" ? QStringList() : segment(169, 100, 178);
     QCOMPARE(c.tick(), expected);
     QCOMPARE(c.form.Edit1->text(), QStringLiteral("0"));
 }
@@ -699,8 +697,7 @@ void TestCyclotron::pauseAndResume_data()
 
     QTest::newRow("idle") << false << 1 << QStringList() << "0";
     QTest::newRow("right dee, after 8 steps") << true << 8 << dot(238, 111) << "8";
-    QTest::newRow("third crossing, just before it") << true << 44 << segment(212, 240, 168)
-                                                    << "44";
+    QTest::newRow("third crossing, just before it") << true << 44 << segment(212, 240, 168) << "44";
     QTest::newRow("finished") << true << kPathSteps + 1 << QStringList() << "50";
 }
 
@@ -750,16 +747,15 @@ void TestCyclotron::clicksThatDoNothing_data()
 
     // Points in the window's coordinates.
     QTest::newRow("the white disc") << "Shape1" << QPoint(280, 250) << Qt::LeftButton;
-    QTest::newRow("the disc's bounds, outside the circle") << "Shape1" << QPoint(20, 34)
-                                                           << Qt::LeftButton;
+    QTest::newRow("the disc's bounds, outside the circle")
+        << "Shape1" << QPoint(20, 34) << Qt::LeftButton;
     QTest::newRow("the gap") << "Shape2" << QPoint(190, 250) << Qt::LeftButton;
     QTest::newRow("\"     Sortie \"") << "Label3" << QPoint(60, 46) << Qt::LeftButton;
     QTest::newRow("the potentials caption") << "Label4" << QPoint(170, 18) << Qt::LeftButton;
     QTest::newRow("the counter") << "Edit1" << QPoint(350, 58) << Qt::LeftButton;
-    QTest::newRow("\" Cliquez !\", right button") << "Label1" << QPoint(130, 105)
-                                                  << Qt::RightButton;
-    QTest::newRow("\" Pause  \", right button") << "Label5" << QPoint(130, 38)
-                                                << Qt::RightButton;
+    QTest::newRow("\" Cliquez !\", right button")
+        << "Label1" << QPoint(130, 105) << Qt::RightButton;
+    QTest::newRow("\" Pause  \", right button") << "Label5" << QPoint(130, 38) << Qt::RightButton;
     QTest::newRow("bare window, right button") << "form" << kBareLeft << Qt::RightButton;
     QTest::newRow("bare window, middle button") << "form" << kBareTop << Qt::MiddleButton;
 }

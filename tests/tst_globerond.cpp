@@ -26,8 +26,8 @@ using platform::Bitmap;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Satellite terrestre") + QString(34, QLatin1Char(' '))
-    + QStringLiteral("Orvik");
+const QString kTitle =
+    QStringLiteral("Satellite terrestre") + QString(34, QLatin1Char(' ')) + QStringLiteral("Orvik");
 const QString kStartCaption = QStringLiteral("  Cliquez !");
 const QString kRunningCaption = QString(10, QLatin1Char(' '));
 const QString kStoppedCaption = QStringLiteral("&Démarrer!");
@@ -63,8 +63,10 @@ QString dotBox(double theta)
     const double cx = 100 * std::cos(theta);
     const double sy = 100 * std::sin(theta);
     return QStringLiteral("Ellipse(%1,%2,%3,%4)")
-        .arg(std::lround(120 + cx)).arg(std::lround(107 + sy))
-        .arg(std::lround(121 + cx)).arg(std::lround(108 + sy));
+        .arg(std::lround(120 + cx))
+        .arg(std::lround(107 + sy))
+        .arg(std::lround(121 + cx))
+        .arg(std::lround(108 + sy));
 }
 
 // The calls of one tick showing picture W<frame>, with the dot pair at theta
@@ -251,8 +253,7 @@ void TestGloberond::runsOneDay_data()
     QTest::addColumn<QStringList>("lastPair");
 
     QTest::newRow("first run: W2 to W16, 15 ticks, 14 dot pairs")
-        << "nothing" << 2 << 15
-        << QStringList{"Ellipse(211,65,212,66)", "Ellipse(217,84,218,85)"};
+        << "nothing" << 2 << 15 << QStringList{"Ellipse(211,65,212,66)", "Ellipse(217,84,218,85)"};
     QTest::newRow("run after a stopped one: the same")
         << "stopped run" << 2 << 15
         << QStringList{"Ellipse(211,65,212,66)", "Ellipse(217,84,218,85)"};
@@ -372,14 +373,14 @@ void TestGloberond::startAfterCompletedRun_data()
     QTest::addColumn<QString>("glyph");
 
     // The caption is already blank, so only pressing the face repaints it.
-    QTest::newRow("inside the paint box: old trace stays") << "box" << kInBox << true << 0
-                                                           << kLayoutGlyph;
-    QTest::newRow("free face left of the box: trace gone") << "face" << kFaceLeft << false << 3
-                                                           << "W16";
-    QTest::newRow("free face above the box: trace gone") << "face" << kFaceTop << false << 3
-                                                         << "W16";
-    QTest::newRow("free face right of the box: trace gone") << "face" << kFaceRight << false << 3
-                                                            << "W16";
+    QTest::newRow("inside the paint box: old trace stays")
+        << "box" << kInBox << true << 0 << kLayoutGlyph;
+    QTest::newRow("free face left of the box: trace gone")
+        << "face" << kFaceLeft << false << 3 << "W16";
+    QTest::newRow("free face above the box: trace gone")
+        << "face" << kFaceTop << false << 3 << "W16";
+    QTest::newRow("free face right of the box: trace gone")
+        << "face" << kFaceRight << false << 3 << "W16";
 }
 
 void TestGloberond::startAfterCompletedRun()
@@ -437,10 +438,10 @@ void TestGloberond::keyboard_data()
     QTest::newRow("D on \"&Démarrer!\" starts") << "stopped" << Qt::Key_D << none << "starts";
     QTest::newRow("Alt+D on \"&Démarrer!\" starts") << "stopped" << Qt::Key_D << alt << "starts";
     QTest::newRow("Enter when stopped starts") << "stopped" << Qt::Key_Return << none << "starts";
-    QTest::newRow("D on \"  Cliquez !\" does nothing") << "start-up" << Qt::Key_D << none
-                                                        << "nothing";
-    QTest::newRow("D on the blank caption does nothing") << "running" << Qt::Key_D << none
-                                                         << "nothing";
+    QTest::newRow("D on \"  Cliquez !\" does nothing")
+        << "start-up" << Qt::Key_D << none << "nothing";
+    QTest::newRow("D on the blank caption does nothing")
+        << "running" << Qt::Key_D << none << "nothing";
     QTest::newRow("another letter does nothing") << "stopped" << Qt::Key_E << none << "nothing";
 }
 
@@ -524,8 +525,8 @@ void TestGloberond::rightPress_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("glyph");
 
-    QTest::newRow("on the free face: the last picture shown becomes the glyph")
-        << "face" << "W4";
+    QTest::newRow("on the free face: the last picture shown becomes the glyph") << "face"
+                                                                                << "W4";
     QTest::newRow("inside the paint box: nothing") << "box" << kLayoutGlyph;
 }
 
@@ -552,8 +553,8 @@ void TestGloberond::rightPress()
     QCOMPARE(form.WorldButton->glyph().name(), glyph);
     if (glyph == "W4") {
         QCOMPARE(form.WorldButton->glyph().image(), earth(4).image());
-        QCOMPARE(testkit::compareWithBitmap(testkit::screen(form.WorldButton), {123, 107},
-                                            earth(4), true),
+        QCOMPARE(testkit::compareWithBitmap(testkit::screen(form.WorldButton), {123, 107}, earth(4),
+                                            true),
                  QString());
     }
     // The run goes on where it was.
@@ -609,8 +610,7 @@ void TestGloberond::clicksElsewhereChangeNothing()
         at = form.Label2->rect().center();
     }
     QVERIFY(widget->rect().contains(at));
-    QCOMPARE(form.childAt(testkit::inWindow(widget, at)),
-             widget == &form ? nullptr : widget);
+    QCOMPARE(form.childAt(testkit::inWindow(widget, at)), widget == &form ? nullptr : widget);
     if (gesture == "double")
         testkit::doubleClick(widget, at);
     else

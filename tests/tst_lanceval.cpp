@@ -58,7 +58,10 @@ public:
 
     ~Lab() { QDir::setCurrent(m_oldWorkDir); }
 
-    bool ready() const { return m_dir.isValid() && QFile::exists(work + QLatin1Char('/') + kPifFile); }
+    bool ready() const
+    {
+        return m_dir.isValid() && QFile::exists(work + QLatin1Char('/') + kPifFile);
+    }
 
     // A folder of the tree, made if needed, with the stand-in player in it.
     QString folderWithPlayer(const QString& folder, bool player = true)
@@ -258,8 +261,9 @@ void TestLanceval::startUpState()
 
     QCOMPARE(form.OpenDialog1->objectName(), QStringLiteral("OpenDialog1"));
     QCOMPARE(form.OpenDialog1->filter(),
-             TForm1::TutorialOnly ? QStringLiteral("chimie organique, structures|*.QUB;*.qub;")
-                                  : QStringLiteral("chimie organique, structures|*.QUB;*.qub;*.bat;*.BAT;"));
+             TForm1::TutorialOnly
+                 ? QStringLiteral("chimie organique, structures|*.QUB;*.qub;")
+                 : QStringLiteral("chimie organique, structures|*.QUB;*.qub;*.bat;*.BAT;"));
     QCOMPARE(form.OpenDialog1->fileName(), QString());
     QVERIFY(form.OpenDialog1->title().isEmpty());
     QVERIFY(form.OpenDialog1->initialDir().isEmpty());
@@ -273,7 +277,8 @@ void TestLanceval::startUpState()
                                 platform::clFuchsia));
     QVERIFY(testkit::sameColour(shown.pixelColor(form.Label2->geometry().right() - 1, 6),
                                 platform::clSilver));
-    const QColor buttonFace = shown.pixelColor(form.SpeedButton1->geometry().center() + QPoint(45, 0));
+    const QColor buttonFace =
+        shown.pixelColor(form.SpeedButton1->geometry().center() + QPoint(45, 0));
     QVERIFY2(buttonFace.red() == buttonFace.green() && buttonFace.green() == buttonFace.blue()
                  && buttonFace.red() > 128,
              qPrintable(buttonFace.name()));
@@ -345,7 +350,8 @@ void TestLanceval::choiceStarts()
 
     TForm1 form;
     QVERIFY(open(form));
-    QVERIFY(clickWithDialog(form, how == "pick" ? testkit::pickFile(path) : testkit::typeName(path)));
+    QVERIFY(
+        clickWithDialog(form, how == "pick" ? testkit::pickFile(path) : testkit::typeName(path)));
     QCOMPARE(form.OpenDialog1->fileName(), path);
 
     const QList<platform::ProgramStart> starts = platform::takeStartRecord();
@@ -504,9 +510,10 @@ void TestLanceval::oneStartPerClick()
     QVERIFY(driver.done());
     // The dialog shows the description alone, over the launcher's patterns.
     QCOMPARE(driver.nameFilters(),
-             QStringList{TForm1::TutorialOnly
-                             ? QStringLiteral("chimie organique, structures (*.QUB *.qub)")
-                             : QStringLiteral("chimie organique, structures (*.QUB *.qub *.bat *.BAT)")});
+             QStringList{
+                 TForm1::TutorialOnly
+                     ? QStringLiteral("chimie organique, structures (*.QUB *.qub)")
+                     : QStringLiteral("chimie organique, structures (*.QUB *.qub *.bat *.BAT)")});
     QVERIFY(clickWithDialog(form, testkit::pickFile(second)));
     QVERIFY(clickWithDialog(form, testkit::pickFile(first)));
 
@@ -514,7 +521,8 @@ void TestLanceval::oneStartPerClick()
     QTRY_COMPARE_WITH_TIMEOUT(testkit::startedPrograms(lab.records).size(), 3, 10000);
     QStringList seen;
     for (const testkit::StartedProgram& player : testkit::startedPrograms(lab.records))
-        seen << QFileInfo(player.program).dir().dirName() + QLatin1Char('/') + player.arguments.join(',');
+        seen << QFileInfo(player.program).dir().dirName() + QLatin1Char('/')
+                + player.arguments.join(',');
     seen.sort();
     QCOMPARE(seen, (QStringList{"TUTO1/A.QUB", "TUTO1/A.QUB", "TUTO2/B.qub"}));
     QVERIFY(form.isVisible());

@@ -57,10 +57,22 @@ QString dotAt(int bx, int by, int rx, int ry, long double a)
         .arg(pixelCoord(by + 2, dy));
 }
 
-QString lowDot(long double a) { return dotAt(200, 150, 26, 26, a); }
-QString equatorDot(long double earth) { return dotAt(200, 150, 20, 20, earth - 1.7L); }
-QString geoDot(long double geo) { return dotAt(200, 150, 150, 150, geo + 0.1L); }
-QString transferDot(long double phase) { return dotAt(201, 210, 40, 90, phase - 1); }
+QString lowDot(long double a)
+{
+    return dotAt(200, 150, 26, 26, a);
+}
+QString equatorDot(long double earth)
+{
+    return dotAt(200, 150, 20, 20, earth - 1.7L);
+}
+QString geoDot(long double geo)
+{
+    return dotAt(200, 150, 150, 150, geo + 0.1L);
+}
+QString transferDot(long double phase)
+{
+    return dotAt(201, 210, 40, 90, phase - 1);
+}
 
 // Shows the window as the program does and takes the clock away from the event loop.
 bool open(TForm1& form)
@@ -368,7 +380,8 @@ void TestOrbites::orbitsOnScreen()
             if (!testkit::isRed(trace.pixel(x, y)))
                 continue;
             ++red;
-            QVERIFY2(testkit::isRed(shown.pixelColor(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(testkit::isRed(shown.pixelColor(x, y)),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             const double px = x + 0.5, py = y + 0.5;
             const bool onLow = near(px, py, 200.5, 151, 26, 26);
             const bool onGeo = near(px, py, 200.5, 151, 150, 150);
@@ -461,8 +474,7 @@ void TestOrbites::doubleClicks_data()
             << "start-up" << target << true;
         QTest::addRow("running, %s: reset, cleared, paused", target)
             << "running" << target << false;
-        QTest::addRow("paused, %s: reset, cleared, running", target)
-            << "paused" << target << true;
+        QTest::addRow("paused, %s: reset, cleared, running", target) << "paused" << target << true;
     }
 }
 
@@ -523,14 +535,12 @@ void TestOrbites::heldButtonShowsExplanation_data()
         << "window" << Qt::MiddleButton << true << false;
     QTest::newRow("left button on Label1: not shown, the click starts")
         << "Label1" << Qt::LeftButton << false << true;
-    QTest::newRow("right button on Label1: nothing") << "Label1" << Qt::RightButton << false
-                                                     << false;
-    QTest::newRow("left button on Label2: nothing") << "Label2" << Qt::LeftButton << false
-                                                    << false;
-    QTest::newRow("left button on Label3: nothing") << "Label3" << Qt::LeftButton << false
-                                                    << false;
-    QTest::newRow("right button on Label4: nothing") << "Label4" << Qt::RightButton << false
-                                                     << false;
+    QTest::newRow("right button on Label1: nothing")
+        << "Label1" << Qt::RightButton << false << false;
+    QTest::newRow("left button on Label2: nothing") << "Label2" << Qt::LeftButton << false << false;
+    QTest::newRow("left button on Label3: nothing") << "Label3" << Qt::LeftButton << false << false;
+    QTest::newRow("right button on Label4: nothing")
+        << "Label4" << Qt::RightButton << false << false;
 }
 
 void TestOrbites::heldButtonShowsExplanation()
@@ -614,12 +624,17 @@ void TestOrbites::hints_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("the window's free area") << "window" << "pôle";
-    QTest::newRow("Label1: the window's hint") << "Label1" << "pôle";
-    QTest::newRow("Label3: the window's hint") << "Label3" << "pôle";
-    QTest::newRow("Label4: the window's hint") << "Label4" << "pôle";
-    QTest::newRow("Label2: its own hint") << "Label2"
-                                          << "Sur la terre, sont représentés un pôle et un autre point";
+    QTest::newRow("the window's free area") << "window"
+                                            << "pôle";
+    QTest::newRow("Label1: the window's hint") << "Label1"
+                                               << "pôle";
+    QTest::newRow("Label3: the window's hint") << "Label3"
+                                               << "pôle";
+    QTest::newRow("Label4: the window's hint") << "Label4"
+                                               << "pôle";
+    QTest::newRow("Label2: its own hint")
+        << "Label2"
+        << "Sur la terre, sont représentés un pôle et un autre point";
 }
 
 void TestOrbites::hints()
@@ -679,7 +694,8 @@ void TestOrbites::icon()
     // A red frame round a blue field, and on it a dish in white and greys.
     for (const QPoint& p : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31),
                             QPoint(1, 16), QPoint(16, 30)})
-        QVERIFY2(testkit::isRed(picture.pixelColor(p)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(testkit::isRed(picture.pixelColor(p)),
+                 qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     QVERIFY(testkit::sameColour(picture.pixelColor(3, 3), clBlue));
     QVERIFY(testkit::sameColour(picture.pixelColor(28, 28), clBlue));
     const QRect field(2, 2, 28, 28);

@@ -19,21 +19,21 @@
 #include <platform/timer.h>
 #include <platform/tracelayer.h>
 
-#include <QFontMetrics>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QPainter>
-#include <QtTest>
-#include <cmath>
-#include <QFontInfo>
-#include <QLineEdit>
 #include "filedialogkit.h"
 #include "standin.h"
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+#include <cmath>
 #include <platform/files.h>
 #include <platform/opendialog.h>
 #include <platform/process.h>
 #include <platform/speedbutton.h>
-#include <QTemporaryDir>
 
 using namespace platform;
 
@@ -282,25 +282,28 @@ void TestPlatform::mouseHandlerOrder_data()
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList formDouble{"form:down(L)", "form:click", "form:up(L)",
+    const QStringList formDouble{"form:down(L)", "form:click",   "form:up(L)",
                                  "form:dbl",     "form:down(L)", "form:up(L)"};
     QTest::newRow("left click on the form")
-        << "form" << "click" << Qt::LeftButton
-        << QStringList{"form:down(L)", "form:click", "form:up(L)"};
-    QTest::newRow("left double click on the form")
-        << "form" << "double" << Qt::LeftButton << formDouble;
+        << "form"
+        << "click" << Qt::LeftButton << QStringList{"form:down(L)", "form:click", "form:up(L)"};
+    QTest::newRow("left double click on the form") << "form"
+                                                   << "double" << Qt::LeftButton << formDouble;
     QTest::newRow("left double click on a bound label")
-        << "label" << "double" << Qt::LeftButton
-        << QStringList{"label:down(L)", "label:click", "label:up(L)",
+        << "label"
+        << "double" << Qt::LeftButton
+        << QStringList{"label:down(L)", "label:click",   "label:up(L)",
                        "label:dbl",     "label:down(L)", "label:up(L)"};
     QTest::newRow("right click on the form: no click")
-        << "form" << "click" << Qt::RightButton << QStringList{"form:down(R)", "form:up(R)"};
+        << "form"
+        << "click" << Qt::RightButton << QStringList{"form:down(R)", "form:up(R)"};
     QTest::newRow("right double click on a label: no click, no double click")
-        << "label" << "double" << Qt::RightButton
+        << "label"
+        << "double" << Qt::RightButton
         << QStringList{"label:down(R)", "label:up(R)", "label:down(R)", "label:up(R)"};
     QTest::newRow("left press on a label, released off it: no click")
-        << "label" << "drag-off" << Qt::LeftButton
-        << QStringList{"label:down(L)", "label:up(L)"};
+        << "label"
+        << "drag-off" << Qt::LeftButton << QStringList{"label:down(L)", "label:up(L)"};
 }
 
 void TestPlatform::mouseHandlerOrder()
@@ -370,8 +373,9 @@ void TestPlatform::neverActivatedFormIsActivatedByFirstClick()
     testkit::click(sheet.bound, sheet.bound->rect().center());
     QVERIFY(sheet.form.activated());
     testkit::click(&sheet.form, sheet.background());
-    QCOMPARE(sheet.log, (QStringList{"activate", "label:down(L)", "label:click", "label:up(L)",
-                                     "form:down(L)", "form:click", "form:up(L)"}));
+    QCOMPARE(sheet.log,
+             (QStringList{"activate", "label:down(L)", "label:click", "label:up(L)", "form:down(L)",
+                          "form:click", "form:up(L)"}));
 }
 
 void TestPlatform::hintsFallBackToTheWindow_data()
@@ -379,9 +383,12 @@ void TestPlatform::hintsFallBackToTheWindow_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("window's free area: the window's hint") << "form" << "pôle";
-    QTest::newRow("label without a hint: the window's") << "bare" << "pôle";
-    QTest::newRow("label with its own hint: its own") << "bound" << "un autre point";
+    QTest::newRow("window's free area: the window's hint") << "form"
+                                                           << "pôle";
+    QTest::newRow("label without a hint: the window's") << "bare"
+                                                        << "pôle";
+    QTest::newRow("label with its own hint: its own") << "bound"
+                                                      << "un autre point";
 }
 
 void TestPlatform::hintsFallBackToTheWindow()
@@ -484,8 +491,7 @@ void TestPlatform::ellipseOfOnePixelBox_data()
     QTest::newRow("pen 4, elsewhere") << 4 << QPoint(77, 13) << QRect(75, 11, 4, 4);
     QTest::newRow("pen 5: 5 x 5 around the pixel") << 5 << QPoint(60, 60) << QRect(58, 58, 5, 5);
     QTest::newRow("pen 6: 6 x 6 from (x-3, y-3)") << 6 << QPoint(60, 60) << QRect(57, 57, 6, 6);
-    QTest::newRow("pen 4 at the box's edge: cut off")
-        << 4 << QPoint(0, 99) << QRect(-2, 97, 4, 4);
+    QTest::newRow("pen 4 at the box's edge: cut off") << 4 << QPoint(0, 99) << QRect(-2, 97, 4, 4);
 }
 
 void TestPlatform::ellipseOfOnePixelBox()
@@ -502,14 +508,17 @@ void TestPlatform::ellipseOfOnePixelBox()
     canvas->Ellipse(corner.x(), corner.y(), corner.x() + 1, corner.y() + 1);
     QCOMPARE(canvas->takeRecord(),
              QStringList(QStringLiteral("Ellipse(%1,%2,%3,%4)")
-                             .arg(corner.x()).arg(corner.y())
-                             .arg(corner.x() + 1).arg(corner.y() + 1)));
+                             .arg(corner.x())
+                             .arg(corner.y())
+                             .arg(corner.x() + 1)
+                             .arg(corner.y() + 1)));
 
     QList<QPoint> expected;
     const QRect inside = sheet.box->rect();
     for (int y = square.top(); y <= square.bottom(); ++y)
         for (int x = square.left(); x <= square.right(); ++x) {
-            const bool cornerPixel = square.width() > 1 && (x == square.left() || x == square.right())
+            const bool cornerPixel = square.width() > 1
+                && (x == square.left() || x == square.right())
                 && (y == square.top() || y == square.bottom());
             if (!cornerPixel && inside.contains(x, y))
                 expected << QPoint(x, y);
@@ -610,7 +619,8 @@ void TestPlatform::lineRunsBetweenPixelCentres()
     QCOMPARE(canvas->penPos(), QPoint(25, 8));
     // A horizontal line lies on its row, not between two rows.
     for (int x = 5; x < 25; ++x) {
-        QVERIFY2(testkit::sameColour(sheet.trace().pixel(x, 8), clBlue), qPrintable(QString::number(x)));
+        QVERIFY2(testkit::sameColour(sheet.trace().pixel(x, 8), clBlue),
+                 qPrintable(QString::number(x)));
         QVERIFY(testkit::isTransparent(sheet.trace().pixel(x, 7)));
         QVERIFY(testkit::isTransparent(sheet.trace().pixel(x, 9)));
     }
@@ -718,8 +728,8 @@ void TestPlatform::glyphCornerColourIsTransparent()
 
     // Bottom-left pixel green: every green pixel is see-through, even the top-right
     // one; blue and white are shown.
-    const QImage glyph = picture({12, 10}, clGreen,
-                                 {{{0, 0}, clWhite}, {{4, 4}, clBlue}, {{5, 4}, clBlue}});
+    const QImage glyph =
+        picture({12, 10}, clGreen, {{{0, 0}, clWhite}, {{4, 4}, clBlue}, {{5, 4}, clBlue}});
     button->setGlyph(Bitmap(glyph, QStringLiteral("glyph")));
     const QImage face = testkit::screen(button);
     const QPoint at = button->glyphPos();
@@ -856,14 +866,18 @@ void TestPlatform::buttonKeyboard_data()
     const Qt::KeyboardModifiers none;
     QTest::newRow("space presses, clicks on release") << "Go" << Qt::Key_Space << none << 1 << true;
     QTest::newRow("return clicks without pressing") << "Go" << Qt::Key_Return << none << 1 << false;
-    QTest::newRow("keypad enter clicks") << "Go" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << false;
+    QTest::newRow("keypad enter clicks")
+        << "Go" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << false;
     QTest::newRow("accelerator letter") << "&Démarrer!" << Qt::Key_D << none << 1 << false;
-    QTest::newRow("accelerator letter with Alt") << "&Démarrer!" << Qt::Key_D << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << false;
+    QTest::newRow("accelerator letter with Alt")
+        << "&Démarrer!" << Qt::Key_D << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << false;
     QTest::newRow("accelerator in the middle") << "Dé&marrer" << Qt::Key_M << none << 1 << false;
-    QTest::newRow("first letter without &: nothing") << "Dé&marrer" << Qt::Key_D << none << 0 << false;
+    QTest::newRow("first letter without &: nothing")
+        << "Dé&marrer" << Qt::Key_D << none << 0 << false;
     QTest::newRow("no accelerator: nothing") << "  Cliquez !" << Qt::Key_C << none << 0 << false;
     QTest::newRow("&& is a plain ampersand") << "A && B" << Qt::Key_B << none << 0 << false;
-    QTest::newRow("accelerator with Ctrl: nothing") << "&Démarrer!" << Qt::Key_D << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false;
+    QTest::newRow("accelerator with Ctrl: nothing")
+        << "&Démarrer!" << Qt::Key_D << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false;
 }
 
 void TestPlatform::buttonKeyboard()
@@ -981,18 +995,18 @@ void TestPlatform::shapeFigureBox_data()
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<QRect>("box");
 
-    QTest::newRow("circle, wide bounds: square centred across") << Shape::stCircle << QSize(370, 320)
-                                                                << 1 << QRect(25, 0, 320, 320);
-    QTest::newRow("circle, tall bounds: square centred down") << Shape::stCircle << QSize(60, 101)
-                                                              << 1 << QRect(0, 20, 60, 60);
-    QTest::newRow("circle, odd difference: rounded down") << Shape::stCircle << QSize(41, 40) << 1
-                                                          << QRect(0, 0, 40, 40);
-    QTest::newRow("square, pen 3: inside by one pixel") << Shape::stSquare << QSize(80, 50) << 3
-                                                        << QRect(16, 1, 48, 48);
-    QTest::newRow("rectangle: the bounds") << Shape::stRectangle << QSize(56, 317) << 1
-                                           << QRect(0, 0, 56, 317);
-    QTest::newRow("ellipse, pen 3: the bounds less the pen") << Shape::stEllipse << QSize(50, 30)
-                                                             << 3 << QRect(1, 1, 48, 28);
+    QTest::newRow("circle, wide bounds: square centred across")
+        << Shape::stCircle << QSize(370, 320) << 1 << QRect(25, 0, 320, 320);
+    QTest::newRow("circle, tall bounds: square centred down")
+        << Shape::stCircle << QSize(60, 101) << 1 << QRect(0, 20, 60, 60);
+    QTest::newRow("circle, odd difference: rounded down")
+        << Shape::stCircle << QSize(41, 40) << 1 << QRect(0, 0, 40, 40);
+    QTest::newRow("square, pen 3: inside by one pixel")
+        << Shape::stSquare << QSize(80, 50) << 3 << QRect(16, 1, 48, 48);
+    QTest::newRow("rectangle: the bounds")
+        << Shape::stRectangle << QSize(56, 317) << 1 << QRect(0, 0, 56, 317);
+    QTest::newRow("ellipse, pen 3: the bounds less the pen")
+        << Shape::stEllipse << QSize(50, 30) << 3 << QRect(1, 1, 48, 28);
 }
 
 void TestPlatform::shapeFigureBox()
@@ -1024,8 +1038,7 @@ void TestPlatform::shapePaintsPenAndBrush_data()
         << QList<QPoint>{{19, 10}, {120, 40}, {60, 70}};
     QTest::newRow("rectangle, pen 3: three pixels of outline")
         << Shape::stRectangle << 3 << QList<QPoint>{{20, 10}, {22, 12}, {117, 67}, {119, 69}}
-        << QList<QPoint>{{23, 13}, {116, 66}}
-        << QList<QPoint>{{19, 10}, {120, 69}};
+        << QList<QPoint>{{23, 13}, {116, 66}} << QList<QPoint>{{19, 10}, {120, 69}};
     // The circle of diameter 60 in the box (40, 10)-(100, 70), centre (70, 40).
     QTest::newRow("circle, pen 1: in the centred square")
         << Shape::stCircle << 1 << QList<QPoint>{{40, 40}, {99, 40}, {70, 10}, {70, 69}}
@@ -1033,8 +1046,7 @@ void TestPlatform::shapePaintsPenAndBrush_data()
         << QList<QPoint>{{39, 40}, {100, 40}, {21, 11}, {118, 68}, {45, 14}};
     QTest::newRow("ellipse, pen 1: over the bounds")
         << Shape::stEllipse << 1 << QList<QPoint>{{20, 40}, {119, 40}, {70, 10}, {70, 69}}
-        << QList<QPoint>{{21, 40}, {70, 40}}
-        << QList<QPoint>{{19, 40}, {21, 11}, {118, 68}};
+        << QList<QPoint>{{21, 40}, {70, 40}} << QList<QPoint>{{19, 40}, {21, 11}, {118, 68}};
 }
 
 void TestPlatform::shapePaintsPenAndBrush()
@@ -1052,7 +1064,8 @@ void TestPlatform::shapePaintsPenAndBrush()
         for (const QPoint& p : points)
             QVERIFY2(testkit::sameColour(shown.pixelColor(p), colour),
                      qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
-                                    .arg(p.x()).arg(p.y())
+                                    .arg(p.x())
+                                    .arg(p.y())
                                     .arg(shown.pixelColor(p).name(), colour.name())));
     };
     check(pen, clRed);
@@ -1220,8 +1233,8 @@ void TestPlatform::editNarrowsTextThatJustOverflows_data()
     QTest::addColumn<bool>("narrowed");
 
     // A line laid out for a narrower face than its stand-in: a few pixels too wide.
-    QTest::newRow("just too wide") << QStringLiteral("On a représenté un pôle et un point de l'équateur")
-                                   << 241 << true;
+    QTest::newRow("just too wide")
+        << QStringLiteral("On a représenté un pôle et un point de l'équateur") << 241 << true;
     QTest::newRow("fits as it is") << QStringLiteral("On a représenté un pôle") << 241 << false;
 }
 
@@ -1283,7 +1296,8 @@ void TestPlatform::editShowsTextInsideSunkenBorder()
     // Long enough to run past the right edge: the start of it must show.
     edit->setText(QStringLiteral("Il était une fois un texte bien plus long que sa boîte"));
     QVERIFY(testkit::showAndActivate(sheet.form));
-    QCOMPARE(edit->text(), QStringLiteral("Il était une fois un texte bien plus long que sa boîte"));
+    QCOMPARE(edit->text(),
+             QStringLiteral("Il était une fois un texte bien plus long que sa boîte"));
     QCOMPARE(edit->lineEdit()->cursorPosition(), 0);
     // The window's face reaches the text.
     QCOMPARE(QFontInfo(edit->lineEdit()->font()).family(), QStringLiteral("Liberation Sans"));
@@ -1365,7 +1379,8 @@ void TestPlatform::editLiesAboveTraceAndTakesItWhenHidden()
     canvas->Ellipse(0, 32, 260, 48);
     const QRect area = edit->geometry();
     const int redUnder = testkit::countColour(sheet.form.trace(), area, clRed);
-    const int redBeside = testkit::countColour(sheet.form.trace(), sheet.form.rect(), clRed) - redUnder;
+    const int redBeside =
+        testkit::countColour(sheet.form.trace(), sheet.form.rect(), clRed) - redUnder;
     QVERIFY(redUnder > 0 && redBeside > 0);
     // The box covers the band; the window shows it on either side.
     QCOMPARE(testkit::countColour(testkit::screen(&sheet.form), area, clRed), 0);
@@ -1394,8 +1409,10 @@ void TestPlatform::hintOverEdit_data()
     QTest::addColumn<QString>("ownHint");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no hint of its own: the window's") << "" << "pôle";
-    QTest::newRow("a hint of its own: that one") << "la boîte" << "la boîte";
+    QTest::newRow("no hint of its own: the window's") << ""
+                                                      << "pôle";
+    QTest::newRow("a hint of its own: that one") << "la boîte"
+                                                 << "la boîte";
 }
 
 void TestPlatform::hintOverEdit()
@@ -1428,19 +1445,23 @@ void TestPlatform::releaseComesBackAfterHandlerHidesWindow_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("form: double click handler hides and shows the window")
-        << "form" << "double" << "dbl"
-        << QStringList{"form:down(L)", "form:click", "form:up(L)",
-                       "form:dbl", "hidden and shown", "form:down(L)", "form:up(L)"};
+        << "form"
+        << "double"
+        << "dbl" << QStringList{"form:down(L)",     "form:click",   "form:up(L)", "form:dbl",
+                                "hidden and shown", "form:down(L)", "form:up(L)"};
     QTest::newRow("label: double click handler hides and shows the window")
-        << "label" << "double" << "dbl"
-        << QStringList{"label:down(L)", "label:click", "label:up(L)",
-                       "label:dbl", "hidden and shown", "label:down(L)", "label:up(L)"};
+        << "label"
+        << "double"
+        << "dbl" << QStringList{"label:down(L)",    "label:click",   "label:up(L)", "label:dbl",
+                                "hidden and shown", "label:down(L)", "label:up(L)"};
     QTest::newRow("form: right mouse-down handler hides and shows the window")
-        << "form" << "right" << "down"
-        << QStringList{"form:down(R)", "hidden and shown", "form:up(R)"};
+        << "form"
+        << "right"
+        << "down" << QStringList{"form:down(R)", "hidden and shown", "form:up(R)"};
     QTest::newRow("form: left mouse-down handler hides and shows the window")
-        << "form" << "click" << "down"
-        << QStringList{"form:down(L)", "hidden and shown", "form:click", "form:up(L)"};
+        << "form"
+        << "click"
+        << "down" << QStringList{"form:down(L)", "hidden and shown", "form:click", "form:up(L)"};
 }
 
 void TestPlatform::releaseComesBackAfterHandlerHidesWindow()
@@ -1466,7 +1487,8 @@ void TestPlatform::releaseComesBackAfterHandlerHidesWindow()
         };
     } else {
         const MouseEvent logged = control->mouse.onMouseDown;
-        control->mouse.onMouseDown = [=](QObject* sender, MouseButton b, ShiftState s, int x, int y) {
+        control->mouse.onMouseDown = [=](QObject* sender, MouseButton b, ShiftState s, int x,
+                                         int y) {
             logged(sender, b, s, x, y);
             hideAndShow();
         };
@@ -1502,15 +1524,15 @@ void TestPlatform::wideLineHasRoundEndsLikeADot_data()
 
     // Width 2 sits on the pixel corners: the rows above and on the line, one more
     // column before its start; both ends are drawn.
-    QTest::newRow("width 2, left to right") << 2 << QPoint(10, 20) << QPoint(16, 20)
-                                            << QRect(QPoint(9, 19), QPoint(16, 20)) << 16;
-    QTest::newRow("width 2, right to left") << 2 << QPoint(16, 20) << QPoint(10, 20)
-                                            << QRect(QPoint(9, 19), QPoint(16, 20)) << 16;
-    QTest::newRow("width 2, vertical") << 2 << QPoint(30, 5) << QPoint(30, 12)
-                                       << QRect(QPoint(29, 4), QPoint(30, 12)) << 18;
+    QTest::newRow("width 2, left to right")
+        << 2 << QPoint(10, 20) << QPoint(16, 20) << QRect(QPoint(9, 19), QPoint(16, 20)) << 16;
+    QTest::newRow("width 2, right to left")
+        << 2 << QPoint(16, 20) << QPoint(10, 20) << QRect(QPoint(9, 19), QPoint(16, 20)) << 16;
+    QTest::newRow("width 2, vertical")
+        << 2 << QPoint(30, 5) << QPoint(30, 12) << QRect(QPoint(29, 4), QPoint(30, 12)) << 18;
     // Width 3 is centred on the line's pixels, one more on each side.
-    QTest::newRow("width 3, left to right") << 3 << QPoint(10, 20) << QPoint(16, 20)
-                                            << QRect(QPoint(9, 19), QPoint(17, 21)) << 27;
+    QTest::newRow("width 3, left to right")
+        << 3 << QPoint(10, 20) << QPoint(16, 20) << QRect(QPoint(9, 19), QPoint(17, 21)) << 27;
 }
 
 void TestPlatform::wideLineHasRoundEndsLikeADot()
@@ -1654,7 +1676,8 @@ void TestPlatform::speedButtonMouse_data()
     QTest::newRow("left click") << "click" << QStringList{"down(L)", "click", "up(L)"};
     QTest::newRow("double click: one click, then the double click")
         << "double" << QStringList{"down(L)", "click", "up(L)", "dbl", "down(L)", "up(L)"};
-    QTest::newRow("released off the button: no click") << "drag-off" << QStringList{"down(L)", "up(L)"};
+    QTest::newRow("released off the button: no click")
+        << "drag-off" << QStringList{"down(L)", "up(L)"};
     QTest::newRow("right button: no click") << "right" << QStringList{"down(R)", "up(R)"};
 }
 
@@ -1737,8 +1760,8 @@ void TestPlatform::openDialogNameFilters_data()
         << QStringList{"chimie organique, structures (*.QUB *.qub *.bat *.BAT)"};
     QTest::newRow("two types") << "Textes|*.txt|Tout|*"
                                << QStringList{"Textes (*.txt)", "Tout (*)"};
-    QTest::newRow("description without patterns is dropped") << "Textes|*.txt|Tout"
-                                                              << QStringList{"Textes (*.txt)"};
+    QTest::newRow("description without patterns is dropped")
+        << "Textes|*.txt|Tout" << QStringList{"Textes (*.txt)"};
     QTest::newRow("empty") << "" << QStringList{};
 }
 
@@ -1837,9 +1860,10 @@ void TestPlatform::startProgramPassesArgumentsWhole()
     const QString program = root + QStringLiteral("/un programme;$x");
     QVERIFY(testkit::writeStandIn(program, records));
 
-    const QStringList arguments{QStringLiteral("a b"), QStringLiteral("\"cité\" 'x'"),
+    const QStringList arguments{QStringLiteral("a b"),        QStringLiteral("\"cité\" 'x'"),
                                 QStringLiteral("; rm -rf ~"), QStringLiteral("$HOME `id`"),
-                                QStringLiteral("-n"), QString(), QStringLiteral("a\\b*?")};
+                                QStringLiteral("-n"),         QString(),
+                                QStringLiteral("a\\b*?")};
     setStartRecording(true);
     QVERIFY(startProgram(program, arguments));
     QVERIFY(startBatchFile(program));
@@ -1959,14 +1983,18 @@ void TestPlatform::textOutRepeatedGivesTheSamePixels()
         painter.drawText(QRect(QPoint(0, 0), size),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, word);
     }
-    QVERIFY(testkit::countColour(expected, expected.rect(), clSilver) < size.width() * size.height());
+    QVERIFY(testkit::countColour(expected, expected.rect(), clSilver)
+            < size.width() * size.height());
     for (const QPoint at : {QPoint(10, 10), QPoint(120, 70)}) {
         for (int y = 0; y < size.height(); ++y) {
             for (int x = 0; x < size.width(); ++x) {
                 const QColor got = form.trace().pixel(at.x() + x, at.y() + y);
                 QVERIFY2(testkit::sameColour(got, expected.pixelColor(x, y)),
                          qPrintable(QStringLiteral("pixel (%1,%2) of the cell at (%3,%4)")
-                                        .arg(x).arg(y).arg(at.x()).arg(at.y())));
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(at.x())
+                                        .arg(at.y())));
             }
         }
     }

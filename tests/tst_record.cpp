@@ -44,7 +44,8 @@ QString compareWithTrace(const QImage& frame, record::Demo& demo, int* compared)
     const QPoint origin = surface.mapTo(&form, QPoint(0, 0)) * ratio;
     QList<QRect> covered;
     for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && child->property("windowed").toBool() && !child->isAncestorOf(&surface))
+        if (child->isVisible() && child->property("windowed").toBool()
+            && !child->isAncestorOf(&surface))
             covered << QRect(child->geometry().topLeft() * ratio, child->geometry().size() * ratio);
     }
     for (int y = 0; y < trace.height(); ++y) {
@@ -55,13 +56,15 @@ QString compareWithTrace(const QImage& frame, record::Demo& demo, int* compared)
             const QPoint at = origin + QPoint(x, y);
             if (!frame.rect().contains(at))
                 continue;
-            if (std::any_of(covered.begin(), covered.end(), [&](const QRect& r) { return r.contains(at); }))
+            if (std::any_of(covered.begin(), covered.end(),
+                            [&](const QRect& r) { return r.contains(at); }))
                 continue;
             ++*compared;
             const QRgb shown = frame.pixel(at);
             if ((shown & RGB_MASK) != (drawn & RGB_MASK))
                 return QStringLiteral("pixel (%1,%2) shows #%3, the drawing holds #%4")
-                    .arg(at.x()).arg(at.y())
+                    .arg(at.x())
+                    .arg(at.y())
                     .arg(shown & RGB_MASK, 6, 16, QLatin1Char('0'))
                     .arg(drawn & RGB_MASK, 6, 16, QLatin1Char('0'));
         }
@@ -86,11 +89,13 @@ DecodedGif decodeGif(const QString& path)
     int code = 0;
     GifFileType* gif = DGifOpenFileName(QFile::encodeName(path).constData(), &code);
     if (!gif) {
-        decoded.error = QStringLiteral("cannot open: %1").arg(QString::fromLatin1(GifErrorString(code)));
+        decoded.error =
+            QStringLiteral("cannot open: %1").arg(QString::fromLatin1(GifErrorString(code)));
         return decoded;
     }
     if (DGifSlurp(gif) == GIF_ERROR) {
-        decoded.error = QStringLiteral("cannot decode: %1").arg(QString::fromLatin1(GifErrorString(gif->Error)));
+        decoded.error = QStringLiteral("cannot decode: %1")
+                            .arg(QString::fromLatin1(GifErrorString(gif->Error)));
         DGifCloseFile(gif, &code);
         return decoded;
     }
@@ -166,8 +171,11 @@ int differingPixels(const QImage& a, const QImage& b, QString* first)
             const QRgb p = a.pixel(x, y) & RGB_MASK;
             const QRgb q = b.pixel(x, y) & RGB_MASK;
             if (p != q && count++ == 0)
-                *first = QStringLiteral("(%1,%2) #%3 against #%4").arg(x).arg(y)
-                    .arg(p, 6, 16, QLatin1Char('0')).arg(q, 6, 16, QLatin1Char('0'));
+                *first = QStringLiteral("(%1,%2) #%3 against #%4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(p, 6, 16, QLatin1Char('0'))
+                             .arg(q, 6, 16, QLatin1Char('0'));
         }
     }
     return count;
@@ -181,7 +189,8 @@ int unevenBlocks(const QImage& image)
     for (int y = 0; y + 1 < image.height(); y += 2) {
         for (int x = 0; x + 1 < image.width(); x += 2) {
             const QRgb p = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p
+                || image.pixel(x + 1, y + 1) != p)
                 ++uneven;
         }
     }
@@ -252,7 +261,9 @@ void TestRecord::framesShowTheDrawings()
     const int ticks = record::play(*demo, 0, [&](const record::Frame& frame) {
         frameTicks << frame.ticks;
         if (frame.image.size() != demo->form().size()) {
-            mismatch = QStringLiteral("frame of %1 x %2").arg(frame.image.width()).arg(frame.image.height());
+            mismatch = QStringLiteral("frame of %1 x %2")
+                           .arg(frame.image.width())
+                           .arg(frame.image.height());
             return false;
         }
         mismatch = compareWithTrace(frame.image, *demo, &lastCompared);
@@ -308,16 +319,18 @@ void TestRecord::framesFollowTheTimer_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<QList<int>>("frameTicks");
     QTest::addColumn<QList<int>>("delays");
-    QTest::newRow("orbites, 10 ms") << "orbites" << 25 << 10
-        << QList<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25}
+    QTest::newRow("orbites, 10 ms")
+        << "orbites" << 25 << 10 << QList<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25}
         << (QList<int>(12, 2) << 1);
-    QTest::newRow("spectrographe, 5 ms") << "spectrographe" << 30 << 5
-        << QList<int>{4, 8, 12, 16, 20, 24, 28, 30} << (QList<int>(7, 2) << 1);
-    QTest::newRow("cyclotron, 100 ms") << "cyclotron" << 6 << 100
-        << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>(6, 10);
+    QTest::newRow("spectrographe, 5 ms")
+        << "spectrographe" << 30 << 5 << QList<int>{4, 8, 12, 16, 20, 24, 28, 30}
+        << (QList<int>(7, 2) << 1);
+    QTest::newRow("cyclotron, 100 ms")
+        << "cyclotron" << 6 << 100 << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>(6, 10);
     // Asked for more ticks than the run has: it stops by itself after one day.
-    QTest::newRow("globerond, 300 ms") << "globerond" << 40 << 300
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << QList<int>(15, 30);
+    QTest::newRow("globerond, 300 ms")
+        << "globerond" << 40 << 300 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
+        << QList<int>(15, 30);
 }
 
 // The frames of a real recording come at the ticks and with the delays that the
@@ -356,12 +369,15 @@ void TestRecord::gifDecodesBack_data()
     // others smooth their labels' text on coloured backgrounds and have more; their
     // first frame keeps its 256 commonest colours and draws the few rare pixels left
     // (text edges) in the nearest of them.
-    QTest::newRow("globerond, the whole day") << QStringList{"globerond"} << "globerond"
-                                              << QSize(331, 300) << (QList<int>(14, 30) << hold) << 0;
-    QTest::newRow("cyclotron, the whole run") << QStringList{"cyclotron"} << "cyclotron"
-                                               << QSize(392, 347) << (QList<int>(50, 10) << hold) << 392 * 347 / 200;
-    QTest::newRow("orbites, 25 ticks") << QStringList{"orbites", "--ticks", "25"} << "orbites"
-                                       << QSize(355, 336) << (QList<int>(12, 2) << hold) << 355 * 336 / 200;
+    QTest::newRow("globerond, the whole day")
+        << QStringList{"globerond"} << "globerond" << QSize(331, 300)
+        << (QList<int>(14, 30) << hold) << 0;
+    QTest::newRow("cyclotron, the whole run")
+        << QStringList{"cyclotron"} << "cyclotron" << QSize(392, 347)
+        << (QList<int>(50, 10) << hold) << 392 * 347 / 200;
+    QTest::newRow("orbites, 25 ticks")
+        << QStringList{"orbites", "--ticks", "25"} << "orbites" << QSize(355, 336)
+        << (QList<int>(12, 2) << hold) << 355 * 336 / 200;
 }
 
 // The executable's GIF, read back with giflib: its size, one frame per delay,
@@ -389,7 +405,8 @@ void TestRecord::gifDecodesBack()
     QCOMPARE(png.size(), size);
     QString first;
     const int differing = differingPixels(gif.frames.last(), png, &first);
-    QVERIFY2(differing <= reduced, qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(differing).arg(first)));
+    QVERIFY2(differing <= reduced,
+             qPrintable(QStringLiteral("%1 pixels differ, first %2").arg(differing).arg(first)));
     // The trace builds up, in exact red: the last frame holds as much of it as the
     // PNG, and more than the first frame.
     const QColor red(Qt::red);
@@ -405,13 +422,17 @@ void TestRecord::scaleTwoIsSharp()
     QTemporaryDir one;
     QTemporaryDir two;
     QVERIFY(one.isValid() && two.isValid());
-    const QStringList arguments{QStringLiteral("cyclotron"), QStringLiteral("--ticks"), QStringLiteral("30"),
-                                QStringLiteral("--out")};
+    const QStringList arguments{QStringLiteral("cyclotron"), QStringLiteral("--ticks"),
+                                QStringLiteral("30"), QStringLiteral("--out")};
     QCOMPARE(runRecord(QStringList(arguments) << one.path()).status, 0);
-    QCOMPARE(runRecord(QStringList(arguments) << two.path() << QStringLiteral("--scale")
-                                              << QStringLiteral("2")).status, 0);
-    const QImage small = QImage(one.filePath("cyclotron.png")).convertToFormat(QImage::Format_RGB32);
-    const QImage large = QImage(two.filePath("cyclotron.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(runRecord(QStringList(arguments)
+                       << two.path() << QStringLiteral("--scale") << QStringLiteral("2"))
+                 .status,
+             0);
+    const QImage small =
+        QImage(one.filePath("cyclotron.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage large =
+        QImage(two.filePath("cyclotron.png")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(small.size(), QSize(392, 347));
     QCOMPARE(large.size(), QSize(784, 694));
 
@@ -432,7 +453,8 @@ void TestRecord::scaleTwoIsSharp()
                 b += qBlue(p);
             }
             const QRgb s = small.pixel(x, y);
-            if (std::abs(r / 4 - qRed(s)) > 96 || std::abs(g / 4 - qGreen(s)) > 96 || std::abs(b / 4 - qBlue(s)) > 96)
+            if (std::abs(r / 4 - qRed(s)) > 96 || std::abs(g / 4 - qGreen(s)) > 96
+                || std::abs(b / 4 - qBlue(s)) > 96)
                 ++far;
         }
     }
@@ -440,8 +462,10 @@ void TestRecord::scaleTwoIsSharp()
     const QColor red(Qt::red);
     const int smallRed = testkit::countColour(small, small.rect(), red);
     const int largeRed = testkit::countColour(large, large.rect(), red);
-    QVERIFY2(largeRed > 3 * smallRed && largeRed < 5 * smallRed,
-             qPrintable(QStringLiteral("%1 red pixels at scale 1, %2 at scale 2").arg(smallRed).arg(largeRed)));
+    QVERIFY2(
+        largeRed > 3 * smallRed && largeRed < 5 * smallRed,
+        qPrintable(
+            QStringLiteral("%1 red pixels at scale 1, %2 at scale 2").arg(smallRed).arg(largeRed)));
 }
 
 void TestRecord::badArgumentsAndPlaces_data()
@@ -452,26 +476,49 @@ void TestRecord::badArgumentsAndPlaces_data()
     QTest::addColumn<QString>("message");
     const QStringList cyclotron{QStringLiteral("cyclotron")};
     QTest::newRow("no program") << QStringList{} << "" << 2 << "which program?";
-    QTest::newRow("unknown program") << QStringList{"lanceval"} << "" << 2 << "unknown program 'lanceval'";
-    QTest::newRow("two programs") << QStringList{"cyclotron", "orbites"} << "" << 2 << "one program at a time";
-    QTest::newRow("ticks not a number") << (QStringList(cyclotron) << "--ticks" << "ten") << "" << 2 << "bad number of ticks 'ten'";
-    QTest::newRow("no ticks") << (QStringList(cyclotron) << "--ticks" << "0") << "" << 2 << "bad number of ticks '0'";
-    QTest::newRow("negative ticks") << (QStringList(cyclotron) << "--ticks=-5") << "" << 2 << "bad number of ticks '-5'";
-    QTest::newRow("ticks beyond an int") << (QStringList(cyclotron) << "--ticks" << "99999999999") << "" << 2
-                                         << "bad number of ticks '99999999999'";
-    QTest::newRow("ticks in part") << (QStringList(cyclotron) << "--ticks" << "12x") << "" << 2 << "bad number of ticks '12x'";
-    QTest::newRow("ticks missing") << (QStringList(cyclotron) << "--ticks") << "" << 2 << "--ticks needs a value";
-    QTest::newRow("scale 5") << (QStringList(cyclotron) << "--scale" << "5") << "" << 2 << "bad scale '5'";
-    QTest::newRow("scale 1.5") << (QStringList(cyclotron) << "--scale" << "1.5") << "" << 2 << "bad scale '1.5'";
-    QTest::newRow("unknown option") << (QStringList(cyclotron) << "--fps" << "5") << "" << 2 << "unknown option '--fps'";
-    QTest::newRow("folder below a file") << (QStringList(cyclotron) << "--out" << "@/file/sub") << "file" << 1
-                                         << "cannot create the folder";
-    QTest::newRow("folder not writable") << (QStringList(cyclotron) << "--out" << "/proc") << "" << 1
-                                         << "cannot write /proc/cyclotron.gif";
-    QTest::newRow("GIF name taken by a folder") << (QStringList(cyclotron) << "--out" << "@") << "cyclotron.gif/" << 1
-                                                << "cannot write @/cyclotron.gif";
-    QTest::newRow("PNG name taken by a folder") << (QStringList(cyclotron) << "--out" << "@") << "cyclotron.png/" << 1
-                                                << "cannot write @/cyclotron.png";
+    QTest::newRow("unknown program")
+        << QStringList{"lanceval"} << "" << 2 << "unknown program 'lanceval'";
+    QTest::newRow("two programs") << QStringList{"cyclotron", "orbites"} << "" << 2
+                                  << "one program at a time";
+    QTest::newRow("ticks not a number") << (QStringList(cyclotron) << "--ticks"
+                                                                   << "ten")
+                                        << "" << 2 << "bad number of ticks 'ten'";
+    QTest::newRow("no ticks") << (QStringList(cyclotron) << "--ticks"
+                                                         << "0")
+                              << "" << 2 << "bad number of ticks '0'";
+    QTest::newRow("negative ticks")
+        << (QStringList(cyclotron) << "--ticks=-5") << "" << 2 << "bad number of ticks '-5'";
+    QTest::newRow("ticks beyond an int") << (QStringList(cyclotron) << "--ticks"
+                                                                    << "99999999999")
+                                         << "" << 2 << "bad number of ticks '99999999999'";
+    QTest::newRow("ticks in part") << (QStringList(cyclotron) << "--ticks"
+                                                              << "12x")
+                                   << "" << 2 << "bad number of ticks '12x'";
+    QTest::newRow("ticks missing")
+        << (QStringList(cyclotron) << "--ticks") << "" << 2 << "--ticks needs a value";
+    QTest::newRow("scale 5") << (QStringList(cyclotron) << "--scale"
+                                                        << "5")
+                             << "" << 2 << "bad scale '5'";
+    QTest::newRow("scale 1.5") << (QStringList(cyclotron) << "--scale"
+                                                          << "1.5")
+                               << "" << 2 << "bad scale '1.5'";
+    QTest::newRow("unknown option") << (QStringList(cyclotron) << "--fps"
+                                                               << "5")
+                                    << "" << 2 << "unknown option '--fps'";
+    QTest::newRow("folder below a file") << (QStringList(cyclotron) << "--out"
+                                                                    << "@/file/sub")
+                                         << "file" << 1 << "cannot create the folder";
+    QTest::newRow("folder not writable") << (QStringList(cyclotron) << "--out"
+                                                                    << "/proc")
+                                         << "" << 1 << "cannot write /proc/cyclotron.gif";
+    QTest::newRow("GIF name taken by a folder")
+        << (QStringList(cyclotron) << "--out"
+                                   << "@")
+        << "cyclotron.gif/" << 1 << "cannot write @/cyclotron.gif";
+    QTest::newRow("PNG name taken by a folder")
+        << (QStringList(cyclotron) << "--out"
+                                   << "@")
+        << "cyclotron.png/" << 1 << "cannot write @/cyclotron.png";
 }
 
 // A bad argument or an output that cannot be written: status and one line that
@@ -524,7 +571,8 @@ void TestRecord::runWithoutDisplayRecords()
     run.setWorkingDirectory(source.path());
     run.start(source.filePath(QStringLiteral("run")), {QStringLiteral("cyclotron")});
     QVERIFY(run.waitForFinished(240000));
-    const QString said = QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
+    const QString said =
+        QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(said.count(QLatin1Char('\n')), 1);

@@ -88,8 +88,7 @@ QWidget* target(TForm1& form, const QString& where)
 
 QPoint pointOn(TForm1& form, const QString& where)
 {
-    return where == QLatin1String("window") ? kBackground
-                                             : target(form, where)->rect().center();
+    return where == QLatin1String("window") ? kBackground : target(form, where)->rect().center();
 }
 
 void click(TForm1& form, const QString& where = QStringLiteral("window"))
@@ -225,10 +224,10 @@ void TestSpectrographe::labelsAsLaidOut_data()
     QTest::newRow("Label2: green mark under the field's entry")
         << "Label2" << QPoint(219, 59) << "" << platform::clGreen << false;
     QTest::newRow("Label3") << "Label3" << QPoint(352, 168) << "  Champ B " << none << false;
-    QTest::newRow("Label4")
-        << "Label4" << QPoint(46, 165)
-        << (QStringLiteral(" Champ nul") + QString(22, QLatin1Char(' ')) + "Détecteur  ") << none
-        << false;
+    QTest::newRow("Label4") << "Label4" << QPoint(46, 165)
+                            << (QStringLiteral(" Champ nul") + QString(22, QLatin1Char(' '))
+                                + "Détecteur  ")
+                            << none << false;
     QTest::newRow("Label5: the source, green, bold")
         << "Label5" << QPoint(-3, 53) << " Source " << platform::clGreen << true;
     QTest::newRow("Label6") << "Label6" << QPoint(7, 22) << "Marche - arrêt : cliquez !" << none
@@ -401,8 +400,8 @@ void TestSpectrographe::clickPausesAndResumes()
     click(form);
     QVERIFY(!form.Timer1->enabled());
     click(form);
-    QCOMPARE(nextTick(form), (QStringList{dotAt(220, 150, 100, 11.1 - 5),
-                                          dotAt(220, 100, 50, 2 * (11.1 - 1.3))}));
+    QCOMPARE(nextTick(form),
+             (QStringList{dotAt(220, 150, 100, 11.1 - 5), dotAt(220, 100, 50, 2 * (11.1 - 1.3))}));
 }
 
 void TestSpectrographe::clickWhenFinishedReplaysOnClearedWindow_data()
@@ -460,7 +459,8 @@ void TestSpectrographe::doubleClicks_data()
     const QStringList fromSource = lineCalls(-70);
     const QStringList fromReplay = lineCalls(-28);
     const QStringList goesOn = lineCalls(-70 + 3 * 30);
-    const QStringList dotsGoOn{dotAt(220, 150, 100, 11.0 - 5), dotAt(220, 100, 50, 2 * (11.0 - 1.3))};
+    const QStringList dotsGoOn{dotAt(220, 150, 100, 11.0 - 5),
+                               dotAt(220, 100, 50, 2 * (11.0 - 1.3))};
     const QStringList dotsGoOnAfter{dotAt(220, 150, 100, 11.1 - 5),
                                     dotAt(220, 100, 50, 2 * (11.1 - 1.3))};
     for (const QString where : {"window", "Label5", "Label6"}) {
@@ -475,9 +475,11 @@ void TestSpectrographe::doubleClicks_data()
             << "finished" << where << true << fromReplay << lineCalls(-25);
     }
     QTest::newRow("paused among the dots: resumes there")
-        << "paused on dots" << "window" << true << dotsGoOn << dotsGoOnAfter;
+        << "paused on dots"
+        << "window" << true << dotsGoOn << dotsGoOnAfter;
     QTest::newRow("running among the dots: next click rewinds to 1.4")
-        << "running on dots" << "window" << false << fromReplay << lineCalls(-25);
+        << "running on dots"
+        << "window" << false << fromReplay << lineCalls(-25);
 }
 
 void TestSpectrographe::doubleClicks()

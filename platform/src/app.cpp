@@ -40,7 +40,8 @@ void prepareApplication()
     // The programs speak French, and so do the platform's own dialogs and messages,
     // whatever the desktop's language.
     static QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral("qtbase_fr"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     // A program with an icon of its own carries it as the resource MAINICON;
     // the others keep the desktop's default one.

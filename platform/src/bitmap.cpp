@@ -24,8 +24,8 @@ void Bitmap::prepareDrawable()
 {
     // Trace layers hold premultiplied ARGB; a picture in any other format would be
     // converted again at every draw.
-    m_drawable = m_image.isNull() ? QImage()
-                                  : m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_drawable =
+        m_image.isNull() ? QImage() : m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace platform

@@ -260,21 +260,22 @@ void Canvas::paintTextCell(QPainter& painter, const QRect& cell, const QFont& fa
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
-const Canvas::TextCell& Canvas::textCell(const QString& text, const QFont& face,
-                                         const QColor& ink, qreal ratio)
+const Canvas::TextCell& Canvas::textCell(const QString& text, const QFont& face, const QColor& ink,
+                                         qreal ratio)
 {
     const QRgb paper = brush.color.rgba();
     for (const TextCell& cell : m_textCells) {
-        if (cell.text == text && cell.face == face && cell.ink == ink.rgba()
-            && cell.paper == paper && cell.ratio == ratio)
+        if (cell.text == text && cell.face == face && cell.ink == ink.rgba() && cell.paper == paper
+            && cell.ratio == ratio)
             return cell;
     }
     // A program that kept writing new words would not make the cache grow.
     if (m_textCells.size() >= kTextCellsKept)
         m_textCells.erase(m_textCells.begin());
     const QFontMetrics metrics(face);
-    TextCell cell{text, face, ink.rgba(), paper, ratio,
-                  QSize(metrics.horizontalAdvance(text), metrics.height()), {}};
+    TextCell cell{text,  face,  ink.rgba(),
+                  paper, ratio, QSize(metrics.horizontalAdvance(text), metrics.height()),
+                  {}};
     const QSize device(static_cast<int>(cell.size.width() * ratio),
                        static_cast<int>(cell.size.height() * ratio));
     cell.picture = QImage(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

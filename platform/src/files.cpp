@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 namespace platform {
 

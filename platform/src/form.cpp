@@ -5,10 +5,10 @@
 #include "platform/tracelayer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QChildEvent>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QShowEvent>
 
 namespace platform {

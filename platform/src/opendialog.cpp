@@ -19,8 +19,7 @@ QStringList OpenDialog::nameFilters(const QString& stored)
     const QStringList parts = stored.split(QLatin1Char('|'));
     // A description left without patterns at the end offers nothing and is dropped.
     for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
-        const QStringList patterns =
-            parts.at(at + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList patterns = parts.at(at + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         filters << QStringLiteral("%1 (%2)").arg(parts.at(at), patterns.join(QLatin1Char(' ')));
     }
     return filters;

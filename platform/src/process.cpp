@@ -38,8 +38,8 @@ bool startBatchFile(const QString& path)
     // A "%" is the one character this cannot keep plain: the interpreter has no
     // escape for it inside quotes.
     QProcess process;
-    process.setProgram(QProcessEnvironment::systemEnvironment().value(
-        QStringLiteral("ComSpec"), QStringLiteral("cmd.exe")));
+    process.setProgram(QProcessEnvironment::systemEnvironment().value(QStringLiteral("ComSpec"),
+                                                                      QStringLiteral("cmd.exe")));
     process.setNativeArguments(QStringLiteral("/d /s /c \"\"%1\"\"").arg(path));
     return startDetached(process);
 #else

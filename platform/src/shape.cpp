@@ -68,8 +68,7 @@ void Shape::redraw()
     if (m_shape == stEllipse || m_shape == stCircle) {
         m_canvas.pen = m_pen;
         m_canvas.brush = m_brush;
-        m_canvas.Ellipse(box.left(), box.top(), box.left() + box.width(),
-                         box.top() + box.height());
+        m_canvas.Ellipse(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
         return;
     }
     // The outline runs through the box's edge pixels and the pen covers as many

@@ -23,12 +23,13 @@ inline bool writeStandIn(const QString& path, const QString& recordDir, bool exe
 {
     QString quoted = recordDir;
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    const QString script = QStringLiteral(
-        "#!/bin/sh\n"
-        "record='%1'/$$\n"
-        "{ printf '%s\\0' \"$0\"; pwd -P | tr -d '\\n'; printf '\\0%s\\0' \"$#\"; "
-        "[ $# -eq 0 ] || printf '%s\\0' \"$@\"; } >\"$record.part\"\n"
-        "mv \"$record.part\" \"$record\"\n").arg(quoted);
+    const QString script =
+        QStringLiteral("#!/bin/sh\n"
+                       "record='%1'/$$\n"
+                       "{ printf '%s\\0' \"$0\"; pwd -P | tr -d '\\n'; printf '\\0%s\\0' \"$#\"; "
+                       "[ $# -eq 0 ] || printf '%s\\0' \"$@\"; } >\"$record.part\"\n"
+                       "mv \"$record.part\" \"$record\"\n")
+            .arg(quoted);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -159,11 +159,16 @@ inline QString compareWithBitmap(const QImage& shown, QPoint at, const platform:
                 continue;
             ++compared;
             const QRgb got = shown.pixel(at.x() + x, at.y() + y);
-            if (qRgb(qRed(got), qGreen(got), qBlue(got)) != qRgb(qRed(want), qGreen(want), qBlue(want)))
-                return QStringLiteral("pixel (%1,%2) of %3 is #%4 on screen at (%5,%6), expected #%7")
-                    .arg(x).arg(y).arg(picture.name())
+            if (qRgb(qRed(got), qGreen(got), qBlue(got))
+                != qRgb(qRed(want), qGreen(want), qBlue(want)))
+                return QStringLiteral(
+                           "pixel (%1,%2) of %3 is #%4 on screen at (%5,%6), expected #%7")
+                    .arg(x)
+                    .arg(y)
+                    .arg(picture.name())
                     .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                    .arg(at.x() + x).arg(at.y() + y)
+                    .arg(at.x() + x)
+                    .arg(at.y() + y)
                     .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         }
     }
@@ -184,10 +189,14 @@ inline QString compareWithBitmap(const platform::TraceLayer& layer, QPoint at,
             const QColor got = layer.pixel(at.x() + x, at.y() + y);
             const QColor want = expected.pixelColor(x, y);
             if (!sameColour(got, want))
-                return QStringLiteral("trace pixel (%1,%2) is %3, expected %4 (pixel (%5,%6) of %7)")
-                    .arg(at.x() + x).arg(at.y() + y)
+                return QStringLiteral(
+                           "trace pixel (%1,%2) is %3, expected %4 (pixel (%5,%6) of %7)")
+                    .arg(at.x() + x)
+                    .arg(at.y() + y)
                     .arg(got.name(QColor::HexArgb), want.name(QColor::HexArgb))
-                    .arg(x).arg(y).arg(picture.name());
+                    .arg(x)
+                    .arg(y)
+                    .arg(picture.name());
         }
     }
     return {};

@@ -94,9 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (dot < 0)
         require(parts.extension.isEmpty(), "an extension without a dot", path);
     else
-        require(parts.extension == parts.name.mid(dot), "the extension is not the name's end", path);
+        require(parts.extension == parts.name.mid(dot), "the extension is not the name's end",
+                path);
 
-    require(lanceval::playerPath(parts.folder, style) == parts.folder + main + QStringLiteral("QUB"),
+    require(lanceval::playerPath(parts.folder, style)
+                == parts.folder + main + QStringLiteral("QUB"),
             "the player is not the folder's QUB", path);
     return 0;
 }

@@ -6,10 +6,22 @@
 namespace icons {
 namespace {
 
-const QColor& black() { return palette[0]; }
-const QColor& olive() { return palette[3]; }
-const QColor& yellow() { return palette[11]; }
-const QColor& white() { return palette[15]; }
+const QColor& black()
+{
+    return palette[0];
+}
+const QColor& olive()
+{
+    return palette[3];
+}
+const QColor& yellow()
+{
+    return palette[11];
+}
+const QColor& white()
+{
+    return palette[15];
+}
 
 // One coin lying flat, seen from slightly above: its edge, `thickness` pixels
 // high, with a black contour, and its face on top with an olive rim. Stacked, the

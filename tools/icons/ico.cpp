@@ -12,7 +12,9 @@ const std::array<QColor, 16> palette = {
 };
 
 IconPainter::IconPainter(QImage* picture)
-    : QPainter(picture), m_size(picture->width()), m_scale(double(m_size) / kIconGrid)
+    : QPainter(picture)
+    , m_size(picture->width())
+    , m_scale(double(m_size) / kIconGrid)
 {
     setRenderHint(QPainter::Antialiasing, m_size != kIconGrid);
     if (m_size != kIconGrid)
@@ -71,8 +73,9 @@ QImage withIconColours(const QImage& source)
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb pixel = picture.pixel(x, y);
-            picture.setPixel(x, y, qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0)
-                                                       : palette[nearestIndex(pixel)].rgb());
+            picture.setPixel(x, y,
+                             qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0)
+                                                 : palette[nearestIndex(pixel)].rgb());
         }
     }
     return picture;

@@ -36,29 +36,35 @@ public:
     int size() const { return m_size; }
     double pixelsPerUnit() const { return m_scale; }
 
-    template <typename... Args> void drawLine(Args&&... args)
+    template <typename... Args>
+    void drawLine(Args&&... args)
     {
         stroked([&] { QPainter::drawLine(std::forward<Args>(args)...); });
     }
-    template <typename... Args> void drawRect(Args&&... args)
+    template <typename... Args>
+    void drawRect(Args&&... args)
     {
         stroked([&] { QPainter::drawRect(std::forward<Args>(args)...); });
     }
-    template <typename... Args> void drawEllipse(Args&&... args)
+    template <typename... Args>
+    void drawEllipse(Args&&... args)
     {
         stroked([&] { QPainter::drawEllipse(std::forward<Args>(args)...); });
     }
-    template <typename... Args> void drawPolygon(Args&&... args)
+    template <typename... Args>
+    void drawPolygon(Args&&... args)
     {
         stroked([&] { QPainter::drawPolygon(std::forward<Args>(args)...); });
     }
-    template <typename... Args> void drawChord(Args&&... args)
+    template <typename... Args>
+    void drawChord(Args&&... args)
     {
         stroked([&] { QPainter::drawChord(std::forward<Args>(args)...); });
     }
 
 private:
-    template <typename Draw> void stroked(Draw draw)
+    template <typename Draw>
+    void stroked(Draw draw)
     {
         if (m_size == kIconGrid || pen().style() == Qt::NoPen) {
             draw();

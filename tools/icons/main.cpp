@@ -52,8 +52,8 @@ double distance(const QImage& a, const QImage& b)
         for (int x = 0; x < left.width(); ++x) {
             const QRgb p = left.pixel(x, y);
             const QRgb q = right.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
         }
     }
     return sum / (4.0 * 255.0 * left.width() * left.height());
@@ -110,8 +110,9 @@ int main(int argc, char** argv)
             return 2;
         }
     } else if (rest.size() != 2) {
-        std::fprintf(stderr, "usage: icongen --list | icongen PROGRAM FILE.ico | "
-                             "icongen --png PROGRAM FILE.png [SIZE] | icongen --same FILE FILE\n");
+        std::fprintf(stderr,
+                     "usage: icongen --list | icongen PROGRAM FILE.ico | "
+                     "icongen --png PROGRAM FILE.png [SIZE] | icongen --same FILE FILE\n");
         return 2;
     }
     for (const auto& icon : icons::programIcons()) {

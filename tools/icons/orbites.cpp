@@ -1,5 +1,5 @@
-#include "icons.h"
 #include "ico.h"
+#include "icons.h"
 
 #include <QPainter>
 #include <QPolygon>

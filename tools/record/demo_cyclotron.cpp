@@ -19,7 +19,6 @@ class CyclotronDemo : public FormDemo<TForm1> {
 public:
     CyclotronDemo() { m_form.canvas()->setRecording(true); }
 
-
     void start() override
     {
         m_form.canvas()->takeRecord();

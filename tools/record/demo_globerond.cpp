@@ -26,7 +26,6 @@ public:
     }
 
     int length() const override { return 15; }
-
 };
 
 } // namespace

@@ -15,7 +15,6 @@ constexpr double kGeoStart = 1.5;
 
 class OrbitesDemo : public FormDemo<TForm1> {
 public:
-
     // A click on the black window, away from the labels.
     void start() override { clickOn(&m_form, {40, 40}); }
 
@@ -29,7 +28,6 @@ public:
     // 39 ticks on the low orbit, 325 on the transfer ellipse, 629 round the
     // geostationary orbit.
     int length() const override { return 993; }
-
 };
 
 } // namespace

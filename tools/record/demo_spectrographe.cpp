@@ -14,7 +14,6 @@ class SpectrographeDemo : public FormDemo<TForm1> {
 public:
     SpectrographeDemo() { m_form.canvas()->setRecording(true); }
 
-
     // A click on the window's background, right of the field.
     void start() override { clickOn(&m_form, {420, 120}); }
 
@@ -28,7 +27,6 @@ public:
     // The first start goes on from progress 0, where activation left it: 100 ticks
     // of the straight run from the source, then 30 for the two half-circles.
     int length() const override { return 130; }
-
 };
 
 } // namespace

@@ -62,7 +62,8 @@ Indexed exactColours(const QImage& image, const QRect& area, const QImage* befor
     result.pixels.reserve(size_t(area.width()) * size_t(area.height()));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const auto* old = before ? reinterpret_cast<const QRgb*>(before->constScanLine(y)) : nullptr;
+        const auto* old =
+            before ? reinterpret_cast<const QRgb*>(before->constScanLine(y)) : nullptr;
         for (int x = area.left(); x <= area.right(); ++x) {
             if (old && old[x] == line[x]) {
                 kept.push_back(true);
@@ -130,8 +131,8 @@ Indexed commonColours(const QImage& image, const QRect& area,
     for (size_t k = 0; k < 256; ++k) {
         const QRgb colour = byCount[k].second;
         index.insert(colour, GifByteType(k));
-        result.colours.push_back({GifByteType(qRed(colour)), GifByteType(qGreen(colour)),
-                                  GifByteType(qBlue(colour))});
+        result.colours.push_back(
+            {GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))});
     }
     for (size_t k = 256; k < byCount.size(); ++k) {
         const QRgb colour = byCount[k].second;
@@ -228,7 +229,8 @@ bool GifWriter::begin(QSize size)
     if (EGifPutScreenDesc(m_gif, size.width(), size.height(), 8, 0, nullptr) == GIF_ERROR)
         return fail(QStringLiteral("cannot write the GIF header"), m_gif->Error);
     // The Netscape application extension with a loop count of 0: loop forever.
-    static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A',
+                                              'P', 'E', '2', '.', '0'};
     static const GifByteType loopForever[] = {1, 0, 0};
     if (EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR
         || EGifPutExtensionBlock(m_gif, sizeof application, application) == GIF_ERROR
@@ -279,8 +281,8 @@ bool GifWriter::addFrame(const QImage& frame, int delay)
     ColorMapObject* table = GifMakeMapObject(tableSize, indexed.colours.data());
     if (!table)
         return fail(QStringLiteral("cannot make a colour table"), E_GIF_ERR_NOT_ENOUGH_MEM);
-    const int put = EGifPutImageDesc(m_gif, area.x(), area.y(), area.width(), area.height(),
-                                     false, table);
+    const int put =
+        EGifPutImageDesc(m_gif, area.x(), area.y(), area.width(), area.height(), false, table);
     GifFreeMapObject(table);
     if (put == GIF_ERROR)
         return fail(QStringLiteral("cannot write a frame"), m_gif->Error);

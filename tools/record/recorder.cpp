@@ -82,7 +82,8 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
             const std::optional<int> ticks = positiveNumber(value);
             if (!ticks)
                 return fail(QStringLiteral("bad number of ticks '%1': a whole number from 1 to %2")
-                                .arg(value).arg(INT_MAX));
+                                .arg(value)
+                                .arg(INT_MAX));
             options.ticks = *ticks;
         } else if (argument == QLatin1String("--scale")) {
             const std::optional<int> scale = positiveNumber(value);
@@ -98,8 +99,8 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
         }
     }
     if (options.program.isEmpty())
-        return fail(QStringLiteral("which program? one of: %1")
-                        .arg(demoNames().join(QLatin1Char(' '))));
+        return fail(
+            QStringLiteral("which program? one of: %1").arg(demoNames().join(QLatin1Char(' '))));
     return options;
 }
 
@@ -190,14 +191,15 @@ QString recordDemo(const Options& options, const Progress& progress)
     // Each frame is written once the next one has come, so that the last one, the
     // picture the window keeps when the run is over, can be held before the loop.
     Frame last;
-    play(*demo, options.ticks,
-         [&](const Frame& frame) {
-             if (!last.image.isNull() && !gif.addFrame(last.image, last.delay))
-                 return false;
-             last = frame;
-             return true;
-         },
-         progress);
+    play(
+        *demo, options.ticks,
+        [&](const Frame& frame) {
+            if (!last.image.isNull() && !gif.addFrame(last.image, last.delay))
+                return false;
+            last = frame;
+            return true;
+        },
+        progress);
     if (last.image.isNull() && gif.errorString().isEmpty())
         return QStringLiteral("%1: the demonstration did not start").arg(options.program);
     if (gif.errorString().isEmpty())

@@ -78,8 +78,8 @@ private:
 
     const TextCell& textCell(const QString& text, const QFont& face, const QColor& ink,
                              qreal ratio);
-    void paintTextCell(QPainter& painter, const QRect& cell, const QFont& face,
-                       const QColor& ink, const QString& text) const;
+    void paintTextCell(QPainter& painter, const QRect& cell, const QFont& face, const QColor& ink,
+                       const QString& text) const;
     void begin(QPainter& painter);
     void finish(const QRect& changed);
     void record(const QString& call);
