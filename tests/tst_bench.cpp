@@ -16,6 +16,18 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 namespace {
 
 constexpr long kTicks = 30000;
@@ -122,6 +134,14 @@ void TestEndurance::memoryStaysFlat()
     QCOMPARE(r.recordedCalls, 0);
     QCOMPARE(r.objectsEnd, r.objectsWarm);
     QVERIFY(r.samples >= 100);
+    if (kAddressSanitizer) {
+        // AddressSanitizer holds freed blocks back in its quarantine (up to 256 MiB)
+        // and keeps its own records of every allocation, so resident memory grows
+        // there whatever the program does. The plain build checks it; here
+        // LeakSanitizer checks at the exit that nothing is lost.
+        qInfo("resident memory not judged under AddressSanitizer");
+        return;
+    }
     QVERIFY2(r.growthKiB() <= bench::kFlatToleranceKiB,
              qPrintable(QStringLiteral("resident memory grew by %1 KiB after the warm-up")
                             .arg(r.growthKiB())));
