@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs, from Debian's archive, whatever the build and the tests need and the
-# machine lacks. Quiet when everything is already there.
+# Installs, from Debian's archive, what a task needs and the machine lacks. Quiet
+# when everything is already there.
+#   tools/ensure-packages.sh run     building and running the programs
+#   tools/ensure-packages.sh record  the same, and the recording tool
+#   tools/ensure-packages.sh test    everything ./test builds, runs and checks
 set -euo pipefail
 
-packages=(
+run=(
   cmake ninja-build g++              # the build
   qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, Gui, Test, the platform plugins, moc/uic/rcc
   qt6-translations-l10n              # Qt's own texts (the file dialog's) in French
   fonts-liberation2                  # free faces standing in for the layouts' fonts
+)
+record=(
+  libgif-dev                         # giflib, with which the recording tool writes its GIFs
+)
+test=(
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
   nodejs npm                         # the Earth picture generator and its check
-  libgif-dev                         # giflib, with which the recording tool writes its GIFs
   desktop-file-utils dpkg-dev        # checking the desktop entries; the package's Qt dependencies
   clang libclang-rt-14-dev           # the sanitized build and the fuzzer (their runtimes)
   clang-format clang-tidy clang-tools # the formatting and static checks (run-clang-tidy)
   python3                            # run-clang-tidy, and picking the sources it checks
 )
+
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  record) packages=("${run[@]}" "${record[@]}") ;;
+  test) packages=("${run[@]}" "${record[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 run|record|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
