@@ -1,5 +1,11 @@
 #include "endurance.h"
 
+#include <platform/canvas.h>
+#include <platform/form.h>
+#include <platform/timer.h>
+#include <platform/timer_p.h>
+#include <platform/tracelayer.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -19,7 +25,7 @@ int liveObjects(platform::Form& form)
                             + QApplication::topLevelWidgets().size());
 }
 
-int drawnPixels(Animation& animation)
+int drawnPixels(platform::Demonstration& animation)
 {
     const platform::TraceLayer& layer = animation.trace();
     int drawn = 0;
@@ -53,11 +59,11 @@ long residentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-EnduranceReport runEndurance(Animation& animation, long ticks, long warmup)
+EnduranceReport runEndurance(platform::Demonstration& animation, long ticks, long warmup)
 {
     EnduranceReport report;
     platform::Timer& timer = animation.timer();
-    timer.setInterval(kNoClock);
+    platform::driveByHand(timer);
     const long sampleEvery = std::max(1L, (ticks - warmup) / 200);
 
     QElapsedTimer clock;

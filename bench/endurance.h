@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation.h"
+#include <platform/demonstration.h>
 
 #include <QString>
 
@@ -33,11 +33,12 @@ struct EnduranceReport {
 // The process's resident memory, from /proc/self/statm.
 long residentKiB();
 
-// Drives `animation` for `ticks` ticks with its window not shown: the tick handler
-// is called directly through Timer::tick() and draws as usual, and whenever a run
-// ends by itself the start handler is called, as a user's click would. Events that
+// Drives `animation` for `ticks` ticks with its window not shown: its timer is
+// driven by hand, the tick handler is called through Timer::tick() and draws as
+// usual, and whenever a run ends by itself the start handler is called, as a user's
+// click would. Events that
 // the ticks post are served after each tick, as the loop would. Memory and the
 // number of live objects are sampled over the ticks after the first `warmup`.
-EnduranceReport runEndurance(Animation& animation, long ticks, long warmup);
+EnduranceReport runEndurance(platform::Demonstration& animation, long ticks, long warmup);
 
 } // namespace bench

@@ -1,15 +1,18 @@
-// The benchmarks of one animation program, built once per program:
-//   bench_<program> tick N       N ticks of the shown window, each timed with its repaint
-//   bench_<program> cpu SECONDS   the real clock and loop: processor share and real period
-//   bench_<program> endurance N   N ticks without a window; memory stays flat
+// The benchmarks of the animation programs, one program per run:
+//   bench_animation PROGRAM tick N       N ticks of the shown window, each timed with its repaint
+//   bench_animation PROGRAM cpu SECONDS  the real clock and loop: processor share and real period
+//   bench_animation PROGRAM endurance N  N ticks without a window; memory stays flat
 // Each mode prints one row of a Markdown table.
 
-#include "animation.h"
+#include "demos.h"
 #include "endurance.h"
 #include "testkit.h"
 
 #include <platform/app.h>
+#include <platform/form.h>
 #include <platform/fpmode.h>
+#include <platform/timer.h>
+#include <platform/timer_p.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -77,26 +80,27 @@ double threadCpuMicros()
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-bool open(bench::Animation& animation)
+bool open(platform::Demonstration& animation)
 {
     return testkit::showAndActivate(animation.form());
 }
 
 // Starts a run with the real click and waits until the window is back on screen,
 // since a restart may hide and show it.
-bool startRun(bench::Animation& animation)
+bool startRun(platform::Demonstration& animation)
 {
-    animation.clickStart();
+    const platform::Spot spot = animation.startSpot();
+    testkit::click(spot.widget, spot.at);
     const bool shown = QTest::qWaitForWindowExposed(&animation.form());
     QCoreApplication::processEvents();
     return shown;
 }
 
-int tickBench(bench::Animation& animation, long count)
+int tickBench(platform::Demonstration& animation, long count)
 {
     if (!open(animation))
         return 1;
-    animation.timer().setInterval(bench::kNoClock);
+    platform::driveByHand(animation.timer());
     PaintCounter painted;
     QApplication::instance()->installEventFilter(&painted);
 
@@ -168,7 +172,7 @@ double loopShare(double seconds)
     return (cpuSeconds() - cpu0) / wall;
 }
 
-int cpuBench(bench::Animation& animation, double seconds)
+int cpuBench(platform::Demonstration& animation, double seconds)
 {
     if (!open(animation))
         return 1;
@@ -194,7 +198,8 @@ int cpuBench(bench::Animation& animation, double seconds)
         moments.push_back(Clock::now());
         handler(sender);
     };
-    animation.clickStart();
+    const platform::Spot spot = animation.startSpot();
+    testkit::click(spot.widget, spot.at);
     const double share = loopShare(seconds);
 
     std::vector<double> periods;
@@ -209,7 +214,7 @@ int cpuBench(bench::Animation& animation, double seconds)
     return 0;
 }
 
-int enduranceBench(bench::Animation& animation, long ticks)
+int enduranceBench(platform::Demonstration& animation, long ticks)
 {
     const bench::EnduranceReport r = bench::runEndurance(animation, ticks, ticks / 10);
     std::printf("| %s | %ld | %d | %.1f | %ld | %ld | %ld | %+ld | %d -> %d | %s | %s |\n",
@@ -223,21 +228,25 @@ int enduranceBench(bench::Animation& animation, long ticks)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s tick|cpu|endurance COUNT\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM tick|cpu|endurance COUNT\n", argv[0]);
         return 2;
     }
     platform::setFloatingPointMode();
     QApplication application(argc, argv);
     platform::prepareApplication();
-    auto animation = bench::makeAnimation();
-    const char* mode = argv[1];
+    auto animation = demos::create(QString::fromLocal8Bit(argv[1]));
+    if (!animation) {
+        std::fprintf(stderr, "%s: unknown program %s\n", argv[0], argv[1]);
+        return 2;
+    }
+    const char* mode = argv[2];
     if (std::strcmp(mode, "tick") == 0)
-        return tickBench(*animation, std::max(2L, std::atol(argv[2])));
+        return tickBench(*animation, std::max(2L, std::atol(argv[3])));
     if (std::strcmp(mode, "cpu") == 0)
-        return cpuBench(*animation, std::atof(argv[2]));
+        return cpuBench(*animation, std::atof(argv[3]));
     if (std::strcmp(mode, "endurance") == 0)
-        return enduranceBench(*animation, std::atol(argv[2]));
+        return enduranceBench(*animation, std::atol(argv[3]));
     std::fprintf(stderr, "%s: unknown mode %s\n", argv[0], mode);
     return 2;
 }

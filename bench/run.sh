@@ -39,7 +39,7 @@ echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
   for _ in $(seq "$repeats"); do
-    quiet "$bench_dir/bench_$name" tick "$ticks" || status=1
+    quiet "$bench_dir/bench_animation" "$name" tick "$ticks" || status=1
   done
 done
 echo
@@ -53,7 +53,7 @@ if [ "$callgrind_ticks" -gt 0 ] && command -v valgrind >/dev/null; then
   for pair in "${programs[@]}"; do
     name=${pair%%=*}
     valgrind --tool=callgrind --collect-atstart=no --toggle-collect=bench_measured_tick \
-      --callgrind-out-file="$out/$name.out" "$bench_dir/bench_$name" tick "$callgrind_ticks" \
+      --callgrind-out-file="$out/$name.out" "$bench_dir/bench_animation" "$name" tick "$callgrind_ticks" \
       >/dev/null 2>&1 || status=1
     total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$out/$name.out" 2>/dev/null | head -1)
     [ -n "$total" ] || total=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$out/$name.out" | head -1)
@@ -69,7 +69,7 @@ echo "| Program | Interval (ms) | Ticks | CPU (% of one core) | Floor: a bare ti
 echo "|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
-  quiet "$bench_dir/bench_$name" cpu "$cpu_seconds" || status=1
+  quiet "$bench_dir/bench_animation" "$name" cpu "$cpu_seconds" || status=1
 done
 echo
 
@@ -86,7 +86,7 @@ echo "| Program | Ticks | Runs | Seconds | RSS after warm-up | Highest later | A
 echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
-  quiet "$bench_dir/bench_$name" endurance "$endurance_ticks" || status=1
+  quiet "$bench_dir/bench_animation" "$name" endurance "$endurance_ticks" || status=1
 done
 echo
 echo "- load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

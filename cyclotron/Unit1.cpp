@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+namespace cyclotron {
 namespace {
 
 // The model's constants are held in extended precision and every update is worked
@@ -64,11 +65,8 @@ void drawFigure(platform::Canvas& canvas, const Stage& stage, long double r)
     }
     // A one-pixel box: with the wide pen it leaves a small round dot. Screen y runs
     // downwards, so a growing angle carries the particle clockwise.
-    const long double angle = r - stage.origin;
-    const double s = static_cast<double>(stage.factor * std::cos(angle));
-    const double p = static_cast<double>(stage.factor * std::sin(angle));
-    canvas.Ellipse(pixelCoord(stage.x, s), pixelCoord(stage.y, p), pixelCoord(stage.x + 1, s),
-                   pixelCoord(stage.y + 1, p));
+    const platform::Offset at = platform::onCircle(stage.factor, r - stage.origin);
+    canvas.Ellipse(platform::dotBox(stage.x, stage.y, 1, 1, at));
 }
 
 } // namespace
@@ -144,3 +142,5 @@ void TForm1::Timer1Timer(QObject*)
     }
     // Idle or out by the exit: nothing more moves.
 }
+
+} // namespace cyclotron

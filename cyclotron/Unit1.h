@@ -5,6 +5,8 @@
 #include <platform/form.h>
 #include <platform/timer.h>
 
+namespace cyclotron {
+
 // The cyclotron window: a particle injected across the gap between the two dees,
 // then turning on half-circles of growing radius inside them, crossing the gap
 // between the half-turns, where the dees' potentials swap their signs, and leaving
@@ -22,6 +24,9 @@ public:
     void FormActivate(QObject* Sender);
     void Label5Click(QObject* Sender);
 
+    // The steps drawn since the run's start, read by the driver.
+    int stepCount() const { return StepCount; }
+
 private:
     // The path parameter: a distance along the straight runs, an angle (plus a
     // fixed offset per half-turn) on the half-turns. 0 until the first activation,
@@ -30,3 +35,5 @@ private:
     int StepCount = 0;
     bool Paused = false;
 };
+
+} // namespace cyclotron

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<TForm1>(argc, argv, "cyclotron");
+    return platform::runProgram<cyclotron::TForm1>(argc, argv, "cyclotron");
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+namespace globerond {
 namespace {
 
 constexpr int kPictureCount = 16;
@@ -19,9 +20,8 @@ constexpr int kMinutesPerDay = 1440;
 constexpr int kEarthX = 107;
 constexpr int kEarthY = 76;
 constexpr int kDotLeft = 120;
-constexpr int kDotRight = 121;
 constexpr int kDotTop = 107;
-constexpr int kDotBottom = 108;
+constexpr int kDotSize = 1;
 
 // The orbit's radius is held in single precision; the angles in extended precision.
 constexpr float kOrbitRadius = 100.0F;
@@ -115,19 +115,13 @@ void TWorldForm::Timer1Timer(QObject*)
 
     // Screen y runs down, so a growing angle carries the satellite clockwise.
     const long double theta = OrbitAngle;
-    const long double ahead = theta + kSecondDotLead;
-    const double cx1 = static_cast<double>(kOrbitRadius * std::cos(theta));
-    const double sy1 = static_cast<double>(kOrbitRadius * std::sin(theta));
-    const double cx2 = static_cast<double>(kOrbitRadius * std::cos(ahead));
-    const double sy2 = static_cast<double>(kOrbitRadius * std::sin(ahead));
+    const platform::Offset first = platform::onCircle(kOrbitRadius, theta);
+    const platform::Offset second = platform::onCircle(kOrbitRadius, theta + kSecondDotLead);
 
     canvas->pen.color = platform::clRed;
     canvas->pen.width = kDotPenWidth;
-    using platform::pixelCoord;
-    canvas->Ellipse(pixelCoord(kDotLeft, cx1), pixelCoord(kDotTop, sy1), pixelCoord(kDotRight, cx1),
-                    pixelCoord(kDotBottom, sy1));
-    canvas->Ellipse(pixelCoord(kDotLeft, cx2), pixelCoord(kDotTop, sy2), pixelCoord(kDotRight, cx2),
-                    pixelCoord(kDotBottom, sy2));
+    canvas->Ellipse(platform::dotBox(kDotLeft, kDotTop, kDotSize, kDotSize, first));
+    canvas->Ellipse(platform::dotBox(kDotLeft, kDotTop, kDotSize, kDotSize, second));
 
     OrbitAngle = static_cast<double>(OrbitAngle + kAngleStep);
 }
@@ -140,3 +134,5 @@ void TWorldForm::WorldButtonMouseDown(QObject*, platform::MouseButton, platform:
 }
 
 void TWorldForm::FormClick(QObject*) { }
+
+} // namespace globerond

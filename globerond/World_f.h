@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace globerond {
+
 // The satellite window: a large button on whose face a small globe turns, one
 // picture per tick, while a satellite leaves pairs of red dots on a circle around
 // it. Each picture stands for 90 minutes; the run stops by itself after one day.
@@ -35,3 +37,5 @@ private:
     std::vector<std::unique_ptr<platform::Bitmap>> EarthPictures;
     double OrbitAngle = 0;
 };
+
+} // namespace globerond

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<TWorldForm>(argc, argv, "globerond");
+    return platform::runProgram<globerond::TWorldForm>(argc, argv, "globerond");
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+namespace lanceval {
 namespace {
 
 #ifdef LANCEVAL_TUTORIAL_ONLY
@@ -72,3 +73,5 @@ void TForm1::StartBatchFile(const QString& path)
     platform::startBatchFile(path);
     setOuterPos(QPoint(x(), kBatchStartTop));
 }
+
+} // namespace lanceval

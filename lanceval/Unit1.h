@@ -6,8 +6,8 @@
 #include <platform/opendialog.h>
 
 namespace lanceval {
+
 struct PathParts;
-}
 
 // The launcher of the organic-chemistry tutorials: one button that opens a file
 // dialog and starts what was chosen. A tutorial (".QUB" or ".qub") is handed to the
@@ -32,6 +32,8 @@ public:
     void SpeedButton1Click(QObject* Sender);
 
 private:
-    void StartTutorial(const lanceval::PathParts& chosen);
+    void StartTutorial(const PathParts& chosen);
     void StartBatchFile(const QString& path);
 };
+
+} // namespace lanceval

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+namespace orbites {
 namespace {
 
 // The Earth's centre, the common centre of the low and geostationary circles.
@@ -48,27 +49,11 @@ constexpr long double kTransferSlowest = 0.9L;
 constexpr double kResetLowOrbitAngle = -1.5;
 constexpr double kResetGeoAngle = 1.5;
 
-// The true value of the four-byte flag: every bit set.
-constexpr std::int32_t kTrue = -1;
-
-struct Offset {
-    double dx;
-    double dy;
-};
-
-// The offset of the point at angle `a` on an ellipse of half-axes rx and ry (a
-// circle when they are equal), worked out in extended precision and held as doubles.
-Offset onEllipse(int rx, int ry, long double a)
+// A dot around (bx, by) moved by `at`: the box one pixel wide and two high, each of
+// its corners rounded on its own.
+void drawDot(platform::Canvas* canvas, int bx, int by, platform::Offset at)
 {
-    return {static_cast<double>(rx * std::cos(a)), static_cast<double>(ry * std::sin(a))};
-}
-
-// A dot around (bx, by) moved by `at`, each corner of its box rounded on its own.
-void drawDot(platform::Canvas* canvas, int bx, int by, Offset at)
-{
-    using platform::pixelCoord;
-    canvas->Ellipse(pixelCoord(bx, at.dx), pixelCoord(by, at.dy), pixelCoord(bx + kDotWidth, at.dx),
-                    pixelCoord(by + kDotHeight, at.dy));
+    canvas->Ellipse(platform::dotBox(bx, by, kDotWidth, kDotHeight, at));
 }
 
 } // namespace
@@ -117,17 +102,19 @@ void TForm1::Image1Click(QObject*)
 
 void TForm1::Timer1Timer(QObject*)
 {
-    Started = kTrue;
+    Started = platform::kLongTrue;
 
     // Every figure is placed from the model as it stands when the tick begins.
     const long double equator = EarthAngle - kEquatorLag;
     const long double low = LowOrbitAngle;
     const long double geo = GeoAngle + kGeoLead;
     const long double transfer = TransferPhase - 1;
-    const Offset equatorAt = onEllipse(kEquatorRadius, kEquatorRadius, equator);
-    const Offset lowAt = onEllipse(kLowOrbitRadius, kLowOrbitRadius, low);
-    const Offset geoAt = onEllipse(kGeoRadius, kGeoRadius, geo);
-    const Offset transferAt = onEllipse(kTransferHalfWidth, kTransferHalfHeight, transfer);
+    using platform::onCircle;
+    const platform::Offset equatorAt = onCircle(kEquatorRadius, equator);
+    const platform::Offset lowAt = onCircle(kLowOrbitRadius, low);
+    const platform::Offset geoAt = onCircle(kGeoRadius, geo);
+    const platform::Offset transferAt =
+        platform::onEllipse(kTransferHalfWidth, kTransferHalfHeight, transfer);
 
     platform::Canvas* canvas = this->canvas();
     canvas->pen.width = kPenWidth;
@@ -190,3 +177,5 @@ void TForm1::FormMouseUp(QObject*, platform::MouseButton, platform::ShiftState, 
 {
     Edit1->setVisible(false);
 }
+
+} // namespace orbites

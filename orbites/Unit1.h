@@ -4,9 +4,10 @@
 
 #include <platform/form.h>
 #include <platform/mouse.h>
+#include <platform/pixel.h>
 #include <platform/timer.h>
 
-#include <cstdint>
+namespace orbites {
 
 // The orbit-insertion window: on a black background, a satellite leaves red dots
 // on a low circular orbit, then on an elliptical transfer orbit, then on the
@@ -44,6 +45,7 @@ private:
     double EarthAngle = 0;
     double GeoAngle = 0;
     double TransferPhase = 0;
-    // A four-byte boolean whose true value has every bit set.
-    std::int32_t Started = 0;
+    platform::LongBool Started = platform::kLongFalse;
 };
+
+} // namespace orbites

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<TForm1>(argc, argv, "orbites");
+    return platform::runProgram<orbites::TForm1>(argc, argv, "orbites");
 }

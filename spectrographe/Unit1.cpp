@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+namespace spectrographe {
 namespace {
 
 // The run's progress advances by one step per tick. It places the free end of the
@@ -49,11 +50,9 @@ constexpr int kTickInterval = 5;
 
 // A dot on a circle: the box of size 2 whose top-left corner is the circle's
 // centre moved by the offset, each of the four coordinates rounded on its own.
-void drawDot(platform::Canvas* canvas, int cx, int cy, double dx, double dy)
+void drawDot(platform::Canvas* canvas, int cx, int cy, platform::Offset at)
 {
-    using platform::pixelCoord;
-    canvas->Ellipse(pixelCoord(cx, dx), pixelCoord(cy, dy), pixelCoord(cx + kDotSize, dx),
-                    pixelCoord(cy + kDotSize, dy));
+    canvas->Ellipse(platform::dotBox(cx, cy, kDotSize, kDotSize, at));
 }
 
 } // namespace
@@ -108,17 +107,15 @@ void TForm1::FormClick(QObject*)
 void TForm1::Timer1Timer(QObject*)
 {
     Label5->setColor(platform::clRed);
-    Resumable = kTrue;
+    Resumable = platform::kLongTrue;
 
     // Screen y runs down, so the growing angles carry both particles clockwise
     // from the top of their circles.
     const long double progress = Progress;
     const long double smallAngle = kSmallTurnRate * (progress - kSmallPhase);
     const long double largeAngle = progress - kLargePhase;
-    const double smallX = static_cast<double>(kSmallRadius * std::cos(smallAngle));
-    const double smallY = static_cast<double>(kSmallRadius * std::sin(smallAngle));
-    const double largeX = static_cast<double>(kLargeRadius * std::cos(largeAngle));
-    const double largeY = static_cast<double>(kLargeRadius * std::sin(largeAngle));
+    const platform::Offset smallAt = platform::onCircle(kSmallRadius, smallAngle);
+    const platform::Offset largeAt = platform::onCircle(kLargeRadius, largeAngle);
     const double runEnd = static_cast<double>(kRunRate * progress - kRunOffset);
 
     platform::Canvas* canvas = this->canvas();
@@ -130,9 +127,9 @@ void TForm1::Timer1Timer(QObject*)
         canvas->MoveTo(0, kPathY);
         canvas->LineTo(platform::pixelCoord(kRunShift, runEnd), kPathY);
     } else if (progress < kLargeCircleDone) {
-        drawDot(canvas, kLargeCentreX, kLargeCentreY, largeX, largeY);
+        drawDot(canvas, kLargeCentreX, kLargeCentreY, largeAt);
         if (progress < kSmallCircleDone)
-            drawDot(canvas, kSmallCentreX, kSmallCentreY, smallX, smallY);
+            drawDot(canvas, kSmallCentreX, kSmallCentreY, smallAt);
     }
 
     Progress = static_cast<double>(progress + kStep);
@@ -143,11 +140,13 @@ void TForm1::FormDblClick(QObject*)
     // Hiding and showing the window wipes every trace; the next start then begins
     // again from the source, unless a tick comes first.
     hide();
-    Resumable = kFalse;
+    Resumable = platform::kLongFalse;
     showForm();
 }
 
 void TForm1::FormActivate(QObject*)
 {
-    Resumable = kTrue;
+    Resumable = platform::kLongTrue;
 }
+
+} // namespace spectrographe

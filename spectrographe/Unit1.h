@@ -3,9 +3,10 @@
 #include "ui_Unit1.h"
 
 #include <platform/form.h>
+#include <platform/pixel.h>
 #include <platform/timer.h>
 
-#include <cstdint>
+namespace spectrographe {
 
 // The mass-spectrograph window. Two different particles leave the source at the
 // same speed: a red line grows along the field-free path, then the two particles
@@ -29,13 +30,10 @@ public:
     double progress() const { return Progress; }
 
 private:
-    // A four-byte truth value whose "true" has every bit set.
-    using LongBool = std::int32_t;
-    static constexpr LongBool kTrue = -1;
-    static constexpr LongBool kFalse = 0;
-
     void Rewind();
 
     double Progress = 0;
-    LongBool Resumable = kFalse;
+    platform::LongBool Resumable = platform::kLongFalse;
 };
+
+} // namespace spectrographe

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<TForm1>(argc, argv, "spectrographe");
+    return platform::runProgram<spectrographe::TForm1>(argc, argv, "spectrographe");
 }

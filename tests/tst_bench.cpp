@@ -1,9 +1,9 @@
-// The endurance check, bounded: one animation program, built into this test by its
-// name, is driven for tens of thousands of ticks without a window, restarted
-// whenever its run ends, and its memory must stay flat. The drive is the one the
-// endurance benchmark runs for a million ticks.
+// The endurance check, bounded: each animation program is driven for tens of
+// thousands of ticks without a window, restarted whenever its run ends, and its
+// memory must stay flat. The drive is the one the endurance benchmark runs for a
+// million ticks.
 
-#include "animation.h"
+#include "demos.h"
 #include "endurance.h"
 
 #include <platform/app.h>
@@ -33,27 +33,9 @@ namespace {
 constexpr long kTicks = 30000;
 constexpr long kWarmup = 5000;
 
-// How many ticks the first run and each later run of a program last before a
-// user starts it again (0: the animation never ends).
-struct RunLength {
-    int first;
-    int later;
-};
-
-RunLength runLength(const QString& program)
-{
-    if (program == QLatin1String("globerond"))
-        return {15, 16}; // one day; a restart shows the first picture again
-    if (program == QLatin1String("spectrographe"))
-        return {116, 116}; // the straight run and both half-circles, from the replay point
-    if (program == QLatin1String("cyclotron"))
-        return {51, 51}; // 50 steps, then the counter shows 50
-    return {0, 0};
-}
-
 // A stand-in animation whose ticks keep something, to show that the check catches
 // memory that grows: either a block of bytes per tick or an object per tick.
-class Leaky : public bench::Animation {
+class Leaky : public platform::Demonstration {
 public:
     explicit Leaky(bool objects)
         : m_objects(objects)
@@ -71,11 +53,11 @@ public:
     QString name() const override { return QStringLiteral("leaky"); }
     platform::Form& form() override { return m_form; }
     platform::Timer& timer() override { return m_timer; }
-    platform::Canvas& canvas() override { return *m_form.canvas(); }
-    const platform::TraceLayer& trace() override { return m_form.trace(); }
-    void clickStart() override { m_timer.setEnabled(true); }
+    platform::Spot startSpot() override { return {&m_form, QPoint(10, 10)}; }
     void callStart() override { m_timer.setEnabled(true); }
     bool runEnded() override { return false; }
+    int length() const override { return 0; }
+    int restartLength() const override { return 0; }
     QString state() override { return {}; }
 
 private:
@@ -92,6 +74,7 @@ class TestEndurance : public QObject {
 
 private slots:
     void initTestCase();
+    void memoryStaysFlat_data();
     void memoryStaysFlat();
     void growthIsCaught_data();
     void growthIsCaught();
@@ -103,10 +86,18 @@ void TestEndurance::initTestCase()
     platform::prepareApplication();
 }
 
+void TestEndurance::memoryStaysFlat_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const QString& program : demos::names())
+        QTest::newRow(qPrintable(program)) << program;
+}
+
 void TestEndurance::memoryStaysFlat()
 {
-    auto animation = bench::makeAnimation();
-    const QString program = animation->name();
+    QFETCH(QString, program);
+    auto animation = demos::create(program);
+    QVERIFY(animation);
     const bench::EnduranceReport r = bench::runEndurance(*animation, kTicks, kWarmup);
     qInfo("%s: %ld ticks, %d runs, %.1f s; RSS %ld KiB after warm-up, %ld KiB at most later "
           "(%+ld KiB), %ld KiB at the end; %d -> %d objects; %s",
@@ -116,11 +107,12 @@ void TestEndurance::memoryStaysFlat()
     // Every tick was delivered and drew: the run was not stalled or paused.
     QCOMPARE(r.ticks, kTicks);
     QVERIFY2(r.tracePixels > 0, "nothing is drawn on the surface");
-    const RunLength length = runLength(program);
-    if (length.first > 0) {
+    const int first = animation->length();
+    const int later = animation->restartLength();
+    if (later > 0) {
         // Each run ended by itself after its own length and was started again.
-        const long rest = kTicks - length.first;
-        QCOMPARE(r.runs, static_cast<int>(1 + (rest + length.later - 1) / length.later));
+        const long rest = kTicks - first;
+        QCOMPARE(r.runs, static_cast<int>(1 + (rest + later - 1) / later));
     } else {
         // One start, then the low orbit (39 ticks) and the transfer (325 ticks);
         // every later tick moves the satellite 0.01 along the geostationary orbit.

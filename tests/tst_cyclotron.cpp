@@ -5,6 +5,7 @@
 
 #include "testkit.h"
 
+#include "Driver.h"
 #include "Unit1.h"
 
 #include <platform/app.h>
@@ -23,6 +24,8 @@
 #include <QtTest>
 #include <cmath>
 
+using cyclotron::TForm1;
+
 namespace {
 
 const QString kTitle =
@@ -38,9 +41,6 @@ const QStringList kSymbol{"Ellipse(300,100,320,120)", "TextOut(306,99,x)", "Text
 const QPoint kBareLeft(8, 200);
 const QPoint kBareTop(300, 15);
 const QPoint kBareRight(390, 200);
-
-// A clock period long enough that only Timer::tick() advances the animation.
-constexpr int kNoClock = 24 * 60 * 60 * 1000;
 
 constexpr int kPathSteps = 50;
 
@@ -66,16 +66,14 @@ struct Cyclotron {
 
     Cyclotron() { form.installEventFilter(&counter); }
 
-    bool open()
+    bool open() { return testkit::open<cyclotron::Driver>(form); }
+    void takeClock()
     {
-        if (!testkit::showAndActivate(form))
-            return false;
-        form.Timer1->setInterval(kNoClock);
-        form.canvas()->setRecording(true);
-        return true;
+        cyclotron::Driver driver(form);
+        testkit::takeClock(driver);
     }
 
-    void clickStart() { testkit::click(form.Label1, {10, 6}); }
+    void clickStart() { testkit::click(cyclotron::Driver(form).startSpot()); }
     void clickPause() { testkit::click(form.Label5, {10, 6}); }
 
     // One tick: checks the counter and the field symbol it shows and returns the
@@ -370,8 +368,7 @@ void TestCyclotron::firstClickActivatesWhenWindowNeverWas()
     QVERIFY(QTest::qWaitForWindowExposed(&c.form));
     QVERIFY(!c.form.activated());
     QVERIFY(!c.form.Timer1->enabled());
-    c.form.Timer1->setInterval(kNoClock);
-    c.form.canvas()->setRecording(true);
+    c.takeClock();
 
     if (target == "Label1")
         c.clickStart();

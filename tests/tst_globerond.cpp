@@ -5,6 +5,7 @@
 
 #include "testkit.h"
 
+#include "Driver.h"
 #include "World_f.h"
 
 #include <platform/app.h>
@@ -22,6 +23,7 @@
 #include <QtTest>
 #include <cmath>
 
+using globerond::TWorldForm;
 using platform::Bitmap;
 
 namespace {
@@ -40,9 +42,6 @@ const QPoint kFaceTop(120, 16);
 const QPoint kFaceRight(248, 120);
 // A point inside the paint box, in the paint box's coordinates, away from any dot.
 const QPoint kInBox(60, 40);
-
-// A clock period long enough that only Timer::tick() advances the animation.
-constexpr int kNoClock = 24 * 60 * 60 * 1000;
 
 Bitmap earth(int k)
 {
@@ -87,16 +86,13 @@ QString minutesCaption(int frame)
 // Shows the window as the program does and takes the clock away from the event loop.
 bool open(TWorldForm& form)
 {
-    if (!testkit::showAndActivate(form))
-        return false;
-    form.Timer1->setInterval(kNoClock);
-    form.PaintBox1->canvas()->setRecording(true);
-    return true;
+    return testkit::open<globerond::Driver>(form);
 }
 
-void clickFace(TWorldForm& form, QPoint at = kFaceLeft)
+// The user's start click, where the program's driver says it goes.
+void clickStart(TWorldForm& form)
 {
-    testkit::click(form.WorldButton, at);
+    testkit::click(globerond::Driver(form).startSpot());
 }
 
 void clickBox(TWorldForm& form)
@@ -275,17 +271,17 @@ void TestGloberond::runsOneDay()
     QVERIFY(open(form));
     platform::Canvas* canvas = form.PaintBox1->canvas();
     if (before == "stopped run") {
-        clickFace(form);
+        clickStart(form);
         QCOMPARE(testkit::ticks(form.Timer1, 5), 5);
-        clickFace(form);
+        clickStart(form);
         QVERIFY(!form.Timer1->enabled());
     } else if (before == "completed run") {
-        clickFace(form);
+        clickStart(form);
         QCOMPARE(tickToEnd(form), 15);
     }
     canvas->takeRecord();
 
-    clickFace(form);
+    clickStart(form);
     QVERIFY(form.Timer1->enabled());
     QStringList pairs;
     for (int n = 1; n <= tickCount; ++n) {
@@ -328,7 +324,7 @@ void TestGloberond::clickDuringRunStops()
 
     TWorldForm form;
     QVERIFY(open(form));
-    clickFace(form);
+    clickStart(form);
     QCOMPARE(testkit::ticks(form.Timer1, 3), 3);
     QCOMPARE(form.Label1->caption(), QStringLiteral(" t= 360min"));
     QVERIFY(redOnButton(form) > 0);
@@ -336,7 +332,7 @@ void TestGloberond::clickDuringRunStops()
 
     const int before = form.WorldButton->faceRepaints();
     if (how == "face")
-        clickFace(form);
+        clickStart(form);
     else
         clickBox(form);
 
@@ -356,7 +352,7 @@ void TestGloberond::clickDuringRunStops()
     QCOMPARE(form.PaintBox1->canvas()->takeRecord(), QStringList());
 
     // Started again: from W2 at 180 minutes, the satellite back at 3 o'clock.
-    clickFace(form);
+    clickStart(form);
     QVERIFY(form.Timer1->enabled());
     QCOMPARE(form.WorldButton->caption(), kRunningCaption);
     QVERIFY(form.Timer1->tick());
@@ -669,12 +665,12 @@ void TestGloberond::clockRunsTheAnimation()
     // The real clock, 300 ms a picture, from the event loop.
     TWorldForm form;
     QVERIFY(testkit::showAndActivate(form));
-    clickFace(form);
+    clickStart(form);
     QVERIFY(form.Timer1->enabled());
     QTRY_COMPARE_WITH_TIMEOUT(form.Label1->caption(), QStringLiteral(" t= 180min"), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(form.Label1->caption() != QStringLiteral(" t= 180min"), 5000);
     QCOMPARE(form.Label1->caption(), QStringLiteral(" t= 270min"));
-    clickFace(form);
+    clickStart(form);
     QVERIFY(!form.Timer1->enabled());
 }
 

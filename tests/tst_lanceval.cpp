@@ -26,6 +26,8 @@
 
 using lanceval::PathStyle;
 
+using lanceval::TForm1;
+
 namespace {
 
 const QString kLabel1Caption =

@@ -5,6 +5,7 @@
 
 #include "testkit.h"
 
+#include "Driver.h"
 #include "Unit1.h"
 
 #include <platform/app.h>
@@ -24,6 +25,7 @@
 #include <QtTest>
 #include <cmath>
 
+using orbites::TForm1;
 using platform::clBlue;
 using platform::clLime;
 using platform::clRed;
@@ -34,9 +36,6 @@ const QString kTitle = QStringLiteral("   Mise   en   orbite    géostationnaire
 const QString kExplanation = QStringLiteral("On a représenté un pôle et un point de l'équateur");
 const QString kEarthDisc = QStringLiteral("Ellipse(179,130,222,173)");
 const QString kPole = QStringLiteral("Ellipse(200,150,201,152)");
-
-// A clock period long enough that only Timer::tick() advances the animation.
-constexpr int kNoClock = 24 * 60 * 60 * 1000;
 
 // A point of the window's own surface, clear of the labels, of Edit1 and of every
 // orbit.
@@ -77,11 +76,7 @@ QString transferDot(long double phase)
 // Shows the window as the program does and takes the clock away from the event loop.
 bool open(TForm1& form)
 {
-    if (!testkit::showAndActivate(form))
-        return false;
-    form.Timer1->setInterval(kNoClock);
-    form.canvas()->setRecording(true);
-    return true;
+    return testkit::open<orbites::Driver>(form);
 }
 
 // Starts the animation with a click on the window's free area and runs `count` ticks.

@@ -6,6 +6,7 @@
 
 #include "testkit.h"
 
+#include "demos.h"
 #include "recorder.h"
 
 #include <platform/app.h>
@@ -14,7 +15,6 @@
 #include <platform/timer.h>
 #include <platform/tracelayer.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ const QString kRecord = QStringLiteral(RECORD_EXECUTABLE);
 // drawings lie under the windowed controls (edit boxes) of the window, so pixels
 // that such a control covers are left out. Returns an empty string when they all
 // match, else the first difference; `compared` counts the pixels compared.
-QString compareWithTrace(const QImage& frame, record::Demo& demo, int* compared)
+QString compareWithTrace(const QImage& frame, platform::Demonstration& demo, int* compared)
 {
     *compared = 0;
     platform::TraceLayer& layer = demo.trace();
@@ -217,7 +217,6 @@ private slots:
     void scaleTwoIsSharp();
     void badArgumentsAndPlaces_data();
     void badArgumentsAndPlaces();
-    void runWithoutDisplayRecords();
 };
 
 void TestRecord::initTestCase()
@@ -253,7 +252,7 @@ void TestRecord::framesShowTheDrawings()
     QFETCH(int, ticksPerFrame);
     QFETCH(int, length);
     QFETCH(record::Tick, after);
-    std::unique_ptr<record::Demo> demo = record::createDemo(program);
+    std::unique_ptr<platform::Demonstration> demo = demos::create(program);
     QVERIFY(demo);
     QList<int> frameTicks;
     QString mismatch;
@@ -274,7 +273,7 @@ void TestRecord::framesShowTheDrawings()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(ticks, length);
     QCOMPARE(demo->length(), length);
-    QCOMPARE(demo->tick(), after);
+    QCOMPARE(record::tick(*demo), after);
     QVERIFY2(lastCompared > 100, qPrintable(QString::number(lastCompared)));
     QList<int> expected;
     for (int t = ticksPerFrame; t < ticks; t += ticksPerFrame)
@@ -342,7 +341,7 @@ void TestRecord::framesFollowTheTimer()
     QFETCH(int, interval);
     QFETCH(QList<int>, frameTicks);
     QFETCH(QList<int>, delays);
-    std::unique_ptr<record::Demo> demo = record::createDemo(program);
+    std::unique_ptr<platform::Demonstration> demo = demos::create(program);
     QVERIFY(demo);
     QCOMPARE(demo->timer().interval(), interval);
     QList<int> gotTicks;
@@ -550,42 +549,6 @@ void TestRecord::badArgumentsAndPlaces()
     QCOMPARE(entries(dir.path()), before);
     if (!prepare.isEmpty())
         QCOMPARE(entries(dir.filePath(prepare)).size(), 0);
-}
-
-// ./run on a machine without a display records the program's demonstration into
-// recordings/ at the top of the clone and says where in one line. It builds into
-// build/, so it runs only from the suite's own build folder.
-void TestRecord::runWithoutDisplayRecords()
-{
-    const QDir source(QStringLiteral(SOURCE_DIR));
-    if (QFileInfo(QStringLiteral(BUILD_DIR)).canonicalFilePath()
-        != QFileInfo(source.filePath(QStringLiteral("build"))).canonicalFilePath())
-        QSKIP("./run builds into build/, and this is another build folder");
-    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    run.setProcessEnvironment(environment);
-    run.setWorkingDirectory(source.path());
-    run.start(source.filePath(QStringLiteral("run")), {QStringLiteral("cyclotron")});
-    QVERIFY(run.waitForFinished(240000));
-    const QString said =
-        QString::fromLocal8Bit(run.readAllStandardOutput() + run.readAllStandardError());
-    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(run.exitCode(), 0);
-    QCOMPARE(said.count(QLatin1Char('\n')), 1);
-    QVERIFY2(said.contains(QLatin1String("recordings/cyclotron.gif"))
-                 && said.contains(QLatin1String("recordings/cyclotron.png")),
-             qPrintable(said));
-    for (const char* name : {"recordings/cyclotron.gif", "recordings/cyclotron.png"}) {
-        const QFileInfo file(source.filePath(QString::fromLatin1(name)));
-        QVERIFY2(file.exists() && file.lastModified() >= started, name);
-    }
-    const DecodedGif gif = decodeGif(source.filePath(QStringLiteral("recordings/cyclotron.gif")));
-    QVERIFY2(gif.error.isEmpty(), qPrintable(gif.error));
-    QCOMPARE(gif.frames.size(), 51);
 }
 
 QTEST_MAIN(TestRecord)

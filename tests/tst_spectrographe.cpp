@@ -5,6 +5,7 @@
 
 #include "testkit.h"
 
+#include "Driver.h"
 #include "Unit1.h"
 
 #include <platform/app.h>
@@ -19,6 +20,8 @@
 #include <QtTest>
 #include <cmath>
 
+using spectrographe::TForm1;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Particules dans un champ magnétique B")
@@ -26,9 +29,6 @@ const QString kTitle = QStringLiteral("Particules dans un champ magnétique B")
 
 // A point of the window's own surface, clear of every label.
 const QPoint kBackground(420, 120);
-
-// A clock period long enough that only Timer::tick() advances the animation.
-constexpr int kNoClock = 24 * 60 * 60 * 1000;
 
 // Ticks of a first run: the straight run, then both half-circles; from tick 131
 // on nothing is drawn.
@@ -70,11 +70,7 @@ struct ActivationCounter {
 // Shows the window as the program does and takes the clock away from the event loop.
 bool open(TForm1& form)
 {
-    if (!testkit::showAndActivate(form))
-        return false;
-    form.Timer1->setInterval(kNoClock);
-    form.canvas()->setRecording(true);
-    return true;
+    return testkit::open<spectrographe::Driver>(form);
 }
 
 QWidget* target(TForm1& form, const QString& where)
@@ -563,8 +559,8 @@ void TestSpectrographe::windowNotActiveAtStartIsActivatedByFirstClick()
     testkit::ActivationSwallower swallower;
     form.installEventFilter(&swallower);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Timer1->setInterval(kNoClock);
-    form.canvas()->setRecording(true);
+    spectrographe::Driver driver(form);
+    testkit::takeClock(driver);
     QCOMPARE(activations.count, 0);
 
     // Activation comes with the first click, before the click: the first run starts

@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include "platform/timer_p.h"
+
 namespace platform {
 
 Timer::Timer(QObject* parent)
@@ -27,9 +29,15 @@ void Timer::setInterval(int milliseconds)
     sync();
 }
 
+void driveByHand(Timer& timer)
+{
+    timer.m_byHand = true;
+    timer.sync();
+}
+
 void Timer::sync()
 {
-    if (m_enabled && m_interval > 0) {
+    if (m_enabled && m_interval > 0 && !m_byHand) {
         if (!m_clock.isActive())
             m_clock.start(m_interval);
     } else {

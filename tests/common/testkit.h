@@ -7,7 +7,11 @@
 // press, release, double-click, release.
 
 #include <platform/bitmap.h>
+#include <platform/canvas.h>
+#include <platform/demonstration.h>
+#include <platform/form.h>
 #include <platform/timer.h>
+#include <platform/timer_p.h>
 #include <platform/tracelayer.h>
 
 #include <QColor>
@@ -72,6 +76,12 @@ inline void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt:
     QTest::mouseDClick(windowOf(widget), button, modifiers, checkedPoint(widget, at));
 }
 
+// A left click at a spot that a program's driver names, such as where its run starts.
+inline void click(const platform::Spot& spot)
+{
+    click(spot.widget, spot.at);
+}
+
 // A key pressed and released while `widget`'s window is active; it goes to the focus.
 inline void key(QWidget* widget, Qt::Key code, Qt::KeyboardModifiers modifiers = {})
 {
@@ -97,6 +107,31 @@ protected:
         return false;
     form.activateWindow();
     return QTest::qWaitForWindowActive(&form);
+}
+
+// Takes an animation's clock away from the event loop, so that its ticks come only
+// from Timer::tick(), and records the drawing calls of the surface its ticks draw on.
+inline void takeClock(platform::Demonstration& demo)
+{
+    platform::driveByHand(demo.timer());
+    demo.canvas().setRecording(true);
+}
+
+// Shows an animation program's window as the program does, and waits until it is on
+// screen and active, with its clock taken by the test.
+[[nodiscard]] inline bool open(platform::Demonstration& demo)
+{
+    takeClock(demo);
+    return showAndActivate(demo.form());
+}
+
+// The same for a form the test owns, through the program's driver:
+// testkit::open<orbites::Driver>(form).
+template <class Driver, class ProgramForm>
+[[nodiscard]] bool open(ProgramForm& form)
+{
+    Driver driver(form);
+    return open(driver);
 }
 
 // Delivers `count` ticks as the event loop would; returns how many were delivered

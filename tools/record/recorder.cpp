@@ -1,9 +1,11 @@
 #include "recorder.h"
 
+#include "demos.h"
 #include "gifwriter.h"
 
 #include <platform/form.h>
 #include <platform/timer.h>
+#include <platform/timer_p.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +16,6 @@
 
 namespace record {
 namespace {
-
-// While a recording runs, ticks come from play() alone: the timer's own clock is
-// set so slow that it never adds one.
-constexpr int kParkedInterval = 24 * 60 * 60 * 1000;
 
 // A demonstration that does not reach its end within this many times its length
 // has gone wrong; the recording stops there rather than run forever.
@@ -35,7 +33,25 @@ std::optional<int> positiveNumber(const QString& text)
     return value;
 }
 
+// A left click at the spot, sent through the window as the windowing system would
+// deliver it.
+void clickOn(const platform::Spot& spot)
+{
+    QWidget* top = spot.widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, spot.widget->mapTo(top, spot.at));
+}
+
 } // namespace
+
+Tick tick(platform::Demonstration& demo)
+{
+    const bool over = demo.runEnded();
+    if (!demo.timer().tick())
+        return Tick::NotDelivered;
+    if (over)
+        return Tick::AfterEnd;
+    return demo.complete() ? Tick::Last : Tick::Running;
+}
 
 QString usage()
 {
@@ -44,7 +60,7 @@ QString usage()
                           "  --ticks N  record N ticks (default: the whole demonstration)\n"
                           "  --scale S  render at S times the size, S from 1 to 4 (default 1)\n"
                           "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)")
-        .arg(demoNames().join(QLatin1Char(' ')));
+        .arg(demos::names().join(QLatin1Char(' ')));
 }
 
 std::optional<Options> parseArguments(const QStringList& arguments, QString* error)
@@ -60,9 +76,9 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
             if (!options.program.isEmpty())
                 return fail(QStringLiteral("one program at a time: '%1' and '%2'")
                                 .arg(options.program, argument));
-            if (!demoNames().contains(argument))
+            if (!demos::names().contains(argument))
                 return fail(QStringLiteral("unknown program '%1' (one of: %2)")
-                                .arg(argument, demoNames().join(QLatin1Char(' '))));
+                                .arg(argument, demos::names().join(QLatin1Char(' '))));
             options.program = argument;
             continue;
         }
@@ -100,7 +116,7 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
     }
     if (options.program.isEmpty())
         return fail(
-            QStringLiteral("which program? one of: %1").arg(demoNames().join(QLatin1Char(' '))));
+            QStringLiteral("which program? one of: %1").arg(demos::names().join(QLatin1Char(' '))));
     return options;
 }
 
@@ -119,20 +135,20 @@ int FrameClock::delayFor(int ticks)
     return int(delay);
 }
 
-int play(Demo& demo, int ticks, const FrameSink& sink, const Progress& progress)
+int play(platform::Demonstration& demo, int ticks, const FrameSink& sink, const Progress& progress)
 {
     platform::Form& form = demo.form();
-    platform::Timer& timer = demo.timer();
+    // While a recording runs, ticks come from here alone, at the timer's own pace.
+    platform::driveByHand(demo.timer());
+    FrameClock clock(demo.timer().interval());
     // The window comes up as it does on a desktop: shown, then active.
     form.show();
     if (QTest::qWaitForWindowExposed(&form)) {
         form.activateWindow();
         (void)QTest::qWaitForWindowActive(&form);
     }
-    FrameClock clock(timer.interval());
-    timer.setInterval(kParkedInterval);
 
-    demo.start();
+    clickOn(demo.startSpot());
     QCoreApplication::processEvents();
 
     const int total = ticks > 0 ? ticks : demo.length();
@@ -149,14 +165,14 @@ int play(Demo& demo, int ticks, const FrameSink& sink, const Progress& progress)
         return sink(frame);
     };
     while (done < limit) {
-        const Tick tick = demo.tick();
-        if (tick == Tick::NotDelivered || (ticks == 0 && tick == Tick::AfterEnd))
+        const Tick step = tick(demo);
+        if (step == Tick::NotDelivered || (ticks == 0 && step == Tick::AfterEnd))
             break;
         ++done;
         ++pending;
         if (progress)
             progress(done, total);
-        const bool last = ticks > 0 ? done == ticks : tick == Tick::Last;
+        const bool last = ticks > 0 ? done == ticks : step == Tick::Last;
         if (pending == clock.ticksPerFrame() || last) {
             if (!deliver())
                 return done;
@@ -171,7 +187,7 @@ int play(Demo& demo, int ticks, const FrameSink& sink, const Progress& progress)
 
 QString recordDemo(const Options& options, const Progress& progress)
 {
-    std::unique_ptr<Demo> demo = createDemo(options.program);
+    std::unique_ptr<platform::Demonstration> demo = demos::create(options.program);
     if (!demo)
         return QStringLiteral("unknown program '%1'").arg(options.program);
     const QDir dir(options.outDir);

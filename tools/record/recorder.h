@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo.h"
+#include <platform/demonstration.h>
 
 #include <QImage>
 #include <QString>
@@ -9,6 +9,18 @@
 #include <optional>
 
 namespace record {
+
+// Where a demonstration stands after one more tick.
+enum class Tick {
+    Running,     // the tick belongs to the demonstration and more follow
+    Last,        // the demonstration is complete with this tick
+    AfterEnd,    // the run was already over: the tick showed nothing new
+    NotDelivered // the timer is off: there was no tick
+};
+
+// Delivers one tick of the demonstration, as the event loop would, and says where
+// the demonstration stands after it.
+Tick tick(platform::Demonstration& demo);
 
 // What the command line asks for.
 struct Options {
@@ -62,7 +74,8 @@ using Progress = std::function<void(int done, int total)>;
 // Shows the demonstration's window, clicks it into motion and delivers its ticks,
 // `ticks` of them or, with 0, up to its own end, handing each frame to `sink` as it
 // is grabbed. Stops early if `sink` returns false. Returns the ticks delivered.
-int play(Demo& demo, int ticks, const FrameSink& sink, const Progress& progress = {});
+int play(platform::Demonstration& demo, int ticks, const FrameSink& sink,
+         const Progress& progress = {});
 
 // Records `options.program` into DIR/PROGRAM.gif and DIR/PROGRAM.png. Nothing is
 // left under either name unless it is complete. Returns an empty string, or one

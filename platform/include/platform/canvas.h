@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/pixel.h"
 
 #include <QColor>
 #include <QFont>
@@ -50,6 +51,7 @@ public:
     CanvasFont font;
 
     void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const PixelBox& box) { Ellipse(box.left, box.top, box.right, box.bottom); }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString& text);

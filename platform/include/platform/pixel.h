@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -17,5 +18,47 @@ inline int pixelCoord(int base, double offset)
     // round-to-nearest-even and nothing changes afterwards.
     return static_cast<int>(std::nearbyint(held));
 }
+
+// How far a point lies from a centre, held as doubles.
+struct Offset {
+    double dx;
+    double dy;
+};
+
+// The offset of the point at angle `a` (radians) on an ellipse of half-axes rx and
+// ry: rx cos a and ry sin a, each product worked out in extended precision and held
+// as a double. Screen y runs downwards, so a growing angle turns clockwise.
+inline Offset onEllipse(long double rx, long double ry, long double a)
+{
+    return {static_cast<double>(rx * std::cos(a)), static_cast<double>(ry * std::sin(a))};
+}
+
+inline Offset onCircle(long double radius, long double a)
+{
+    return onEllipse(radius, radius, a);
+}
+
+// The corners of a box to draw, in pixels.
+struct PixelBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// The box of a dot: the box from (x, y) to (x + width, y + height) moved by `at`,
+// each of its four coordinates rounded on its own, so that its two corners, which
+// share the offset, may still round apart.
+inline PixelBox dotBox(int x, int y, int width, int height, Offset at)
+{
+    return {pixelCoord(x, at.dx), pixelCoord(y, at.dy), pixelCoord(x + width, at.dx),
+            pixelCoord(y + height, at.dy)};
+}
+
+// A four-byte truth value whose true has every bit set, the way the programs' flags
+// are kept.
+using LongBool = std::int32_t;
+inline constexpr LongBool kLongTrue = -1;
+inline constexpr LongBool kLongFalse = 0;
 
 } // namespace platform

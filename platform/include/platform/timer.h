@@ -30,11 +30,14 @@ public:
     bool tick();
 
 private:
+    friend void driveByHand(Timer& timer);
+
     void sync();
 
     QTimer m_clock;
     bool m_enabled = true;
     int m_interval = 1000;
+    bool m_byHand = false;
 };
 
 } // namespace platform

@@ -1,0 +1,68 @@
+#include "Driver.h"
+
+#include "Unit1.h"
+
+#include <platform/edit.h>
+#include <platform/label.h>
+#include <platform/timer.h>
+
+namespace cyclotron {
+
+QString Driver::name() const
+{
+    return QStringLiteral("cyclotron");
+}
+
+platform::Form& Driver::form()
+{
+    return m_form;
+}
+
+platform::Timer& Driver::timer()
+{
+    return *m_form.Timer1;
+}
+
+platform::Spot Driver::startSpot()
+{
+    return {m_form.Label1, QPoint(10, 6)};
+}
+
+void Driver::callStart()
+{
+    // A window that is never shown is never activated by the desktop; the
+    // activation that a user's first click brings comes first, as on screen.
+    m_form.ensureActivated();
+    m_form.Label1->mouse.onClick(m_form.Label1);
+}
+
+bool Driver::runEnded()
+{
+    // Out by the exit, the path has its 50 steps and the counter shows the last one.
+    // Right after a restart the counter still shows the old run's count until the
+    // next tick; the model has already started again.
+    constexpr int kPathSteps = 50;
+    return m_form.stepCount() == kPathSteps && m_form.Edit1->text() == QString::number(kPathSteps);
+}
+
+int Driver::length() const
+{
+    return 51;
+}
+
+int Driver::restartLength() const
+{
+    return 51;
+}
+
+QString Driver::state()
+{
+    return QStringLiteral("step %1").arg(m_form.Edit1->text());
+}
+
+std::unique_ptr<platform::Demonstration> createDemonstration()
+{
+    return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();
+}
+
+} // namespace cyclotron

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <platform/demonstration.h>
+
+#include <memory>
+
+namespace cyclotron {
+
+class TForm1;
+
+// The cyclotron run as a user plays it: a click on " Cliquez !" starts the path from
+// the beginning, at any time. The timer never stops; after the last step at the exit
+// the next tick draws no more of the path and only shows the final count, 50, which
+// ends the run: 51 ticks, each run alike.
+class Driver : public platform::Demonstration {
+public:
+    explicit Driver(TForm1& form)
+        : m_form(form)
+    {
+    }
+
+    QString name() const override;
+    platform::Form& form() override;
+    platform::Timer& timer() override;
+    platform::Spot startSpot() override;
+    void callStart() override;
+    bool runEnded() override;
+    int length() const override;
+    int restartLength() const override;
+    QString state() override;
+
+private:
+    TForm1& m_form;
+};
+
+// The program's window, created but not shown, with its driver.
+std::unique_ptr<platform::Demonstration> createDemonstration();
+
+} // namespace cyclotron

@@ -1,0 +1,80 @@
+#include "Driver.h"
+
+#include "World_f.h"
+
+#include <platform/label.h>
+#include <platform/paintbox.h>
+#include <platform/picturebutton.h>
+#include <platform/timer.h>
+
+namespace globerond {
+
+QString Driver::name() const
+{
+    return QStringLiteral("globerond");
+}
+
+platform::Form& Driver::form()
+{
+    return m_form;
+}
+
+platform::Timer& Driver::timer()
+{
+    return *m_form.Timer1;
+}
+
+QWidget& Driver::surface()
+{
+    return *m_form.PaintBox1;
+}
+
+platform::Canvas& Driver::canvas()
+{
+    return *m_form.PaintBox1->canvas();
+}
+
+platform::TraceLayer& Driver::trace()
+{
+    return m_form.PaintBox1->trace();
+}
+
+platform::Spot Driver::startSpot()
+{
+    // The face left of the globe, clear of the paint box, where the button takes the
+    // click.
+    return {m_form.WorldButton, QPoint(8, 120)};
+}
+
+void Driver::callStart()
+{
+    m_form.WorldButton->mouse.onClick(m_form.WorldButton);
+}
+
+bool Driver::runEnded()
+{
+    // A run switches its clock off by itself after one day.
+    return !m_form.Timer1->enabled();
+}
+
+int Driver::length() const
+{
+    return 15;
+}
+
+int Driver::restartLength() const
+{
+    return 16;
+}
+
+QString Driver::state()
+{
+    return m_form.Label1->caption();
+}
+
+std::unique_ptr<platform::Demonstration> createDemonstration()
+{
+    return std::make_unique<platform::OwnedDemonstration<TWorldForm, Driver>>();
+}
+
+} // namespace globerond

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <platform/demonstration.h>
+
+#include <memory>
+
+namespace globerond {
+
+class TWorldForm;
+
+// The satellite run as a user plays it: a click on the button's face starts it, and
+// it stops by itself after one day, fifteen pictures later. A run started again
+// shows the first picture once more, so it lasts sixteen ticks. The ticks draw on the
+// paint box that lies on the button's face.
+class Driver : public platform::Demonstration {
+public:
+    explicit Driver(TWorldForm& form)
+        : m_form(form)
+    {
+    }
+
+    QString name() const override;
+    platform::Form& form() override;
+    platform::Timer& timer() override;
+    QWidget& surface() override;
+    platform::Canvas& canvas() override;
+    platform::TraceLayer& trace() override;
+    platform::Spot startSpot() override;
+    void callStart() override;
+    bool runEnded() override;
+    int length() const override;
+    int restartLength() const override;
+    QString state() override;
+
+private:
+    TWorldForm& m_form;
+};
+
+// The program's window, created but not shown, with its driver.
+std::unique_ptr<platform::Demonstration> createDemonstration();
+
+} // namespace globerond

@@ -1,0 +1,72 @@
+#include "Driver.h"
+
+#include "Unit1.h"
+
+#include <platform/timer.h>
+
+#include <numbers>
+
+namespace orbites {
+
+QString Driver::name() const
+{
+    return QStringLiteral("orbites");
+}
+
+platform::Form& Driver::form()
+{
+    return m_form;
+}
+
+platform::Timer& Driver::timer()
+{
+    return *m_form.Timer1;
+}
+
+bool Driver::complete()
+{
+    // The angle on the geostationary orbit starts at 1.5 and grows only while the
+    // satellite is there.
+    constexpr double kGeoStart = 1.5;
+    return m_form.geoAngle() >= kGeoStart + 2 * std::numbers::pi;
+}
+
+platform::Spot Driver::startSpot()
+{
+    // The window's free surface, clear of the labels and of every orbit.
+    return {&m_form, QPoint(40, 40)};
+}
+
+void Driver::callStart()
+{
+    m_form.mouse.onClick(&m_form);
+}
+
+bool Driver::runEnded()
+{
+    return false;
+}
+
+int Driver::length() const
+{
+    return 993;
+}
+
+int Driver::restartLength() const
+{
+    return 0;
+}
+
+QString Driver::state()
+{
+    return QStringLiteral("TransferPhase %1, GeoAngle %2")
+        .arg(m_form.transferPhase(), 0, 'f', 4)
+        .arg(m_form.geoAngle(), 0, 'f', 2);
+}
+
+std::unique_ptr<platform::Demonstration> createDemonstration()
+{
+    return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();
+}
+
+} // namespace orbites

@@ -1,0 +1,66 @@
+#include "Driver.h"
+
+#include "Unit1.h"
+
+#include <platform/timer.h>
+
+namespace spectrographe {
+
+QString Driver::name() const
+{
+    return QStringLiteral("spectrographe");
+}
+
+platform::Form& Driver::form()
+{
+    return m_form;
+}
+
+platform::Timer& Driver::timer()
+{
+    return *m_form.Timer1;
+}
+
+platform::Spot Driver::startSpot()
+{
+    // The window's own surface, right of the field, clear of every label.
+    return {&m_form, QPoint(420, 120)};
+}
+
+void Driver::callStart()
+{
+    // A window that is never shown is never activated by the desktop; the
+    // activation that a user's first click brings comes first, as on screen, so the
+    // first run starts from the source.
+    m_form.ensureActivated();
+    m_form.mouse.onClick(&m_form);
+}
+
+bool Driver::runEnded()
+{
+    // Both half-circles are complete once the run's progress passes this.
+    constexpr double kRunComplete = 12.9;
+    return m_form.progress() > kRunComplete;
+}
+
+int Driver::length() const
+{
+    return 130;
+}
+
+int Driver::restartLength() const
+{
+    return 116;
+}
+
+QString Driver::state()
+{
+    return QStringLiteral("Progress %1").arg(m_form.progress());
+}
+
+std::unique_ptr<platform::Demonstration> createDemonstration()
+{
+    return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();
+}
+
+} // namespace spectrographe
