@@ -2,6 +2,7 @@
 // coordinates, the order in which mouse handlers run, activation, traces and how
 // they are lost, what the canvas calls paint, the picture button and the timer.
 
+#include "platformkit.h"
 #include "testkit.h"
 
 #include <platform/app.h>
@@ -37,105 +38,10 @@
 
 using namespace platform;
 
-namespace {
-
-QString buttonName(MouseButton button)
-{
-    switch (button) {
-    case MouseButton::mbLeft:
-        return QStringLiteral("L");
-    case MouseButton::mbRight:
-        return QStringLiteral("R");
-    case MouseButton::mbMiddle:
-        return QStringLiteral("M");
-    }
-    return QStringLiteral("?");
-}
-
-// A window with a label whose handlers all write to a log, a label with no handler,
-// and the window's own handlers writing to the same log.
-struct MouseSheet {
-    Form form;
-    Label* bound = nullptr;
-    Label* bare = nullptr;
-    QStringList log;
-
-    MouseSheet()
-    {
-        form.resize(240, 160);
-        bound = new Label(&form);
-        bound->setCaption(QStringLiteral("bound label with handlers"));
-        bound->move(40, 30);
-        bare = new Label(&form);
-        bare->setCaption(QStringLiteral("label with no handler"));
-        bare->move(40, 90);
-        listen(&form, QStringLiteral("form"));
-        listen(bound, QStringLiteral("label"));
-        form.onActivate = [this](QObject*) { log << QStringLiteral("activate"); };
-    }
-
-    void listen(Control* control, const QString& who)
-    {
-        control->mouse.onClick = [this, who](QObject*) { log << who + QStringLiteral(":click"); };
-        control->mouse.onDblClick = [this, who](QObject*) { log << who + QStringLiteral(":dbl"); };
-        control->mouse.onMouseDown = [this, who](QObject*, MouseButton b, ShiftState, int, int) {
-            log << who + QStringLiteral(":down(") + buttonName(b) + QLatin1Char(')');
-        };
-        control->mouse.onMouseUp = [this, who](QObject*, MouseButton b, ShiftState, int, int) {
-            log << who + QStringLiteral(":up(") + buttonName(b) + QLatin1Char(')');
-        };
-    }
-
-    // A point of the window's background, clear of both labels.
-    QPoint background() const { return {200, 140}; }
-};
-
-// A window with a paint box to draw on.
-struct DrawingSheet {
-    Form form;
-    PaintBox* box = nullptr;
-
-    DrawingSheet()
-    {
-        form.resize(200, 160);
-        box = new PaintBox(&form);
-        box->setGeometry(20, 10, 120, 100);
-    }
-
-    Canvas* canvas() { return box->canvas(); }
-    TraceLayer& trace() { return box->trace(); }
-
-    // Every pixel of the paint box's trace that holds `colour`.
-    QList<QPoint> pixelsOf(const QColor& colour)
-    {
-        QList<QPoint> found;
-        for (int y = 0; y < box->height(); ++y)
-            for (int x = 0; x < box->width(); ++x)
-                if (testkit::sameColour(trace().pixel(x, y), colour))
-                    found << QPoint(x, y);
-        return found;
-    }
-
-    QRect boundsOf(const QColor& colour)
-    {
-        QRect bounds;
-        for (const QPoint& p : pixelsOf(colour))
-            bounds |= QRect(p, QSize(1, 1));
-        return bounds;
-    }
-};
-
-// A picture of `size` in one colour, with other colours set at given pixels.
-QImage picture(QSize size, QColor fill, const QList<QPair<QPoint, QColor>>& spots = {})
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(fill);
-    for (const auto& [at, colour] : spots)
-        image.setPixelColor(at, colour);
-    return image;
-}
-
-} // namespace
+using testkit::buttonName;
+using testkit::DrawingSheet;
+using testkit::MouseSheet;
+using testkit::picture;
 
 class TestPlatform : public QObject {
     Q_OBJECT
