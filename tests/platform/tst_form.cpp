@@ -1,0 +1,301 @@
+// The window itself: when it is activated, how its traces are lost to hiding and
+// showing and where they lie between its controls, hints that fall back to it, key
+// preview, being shown once created, and a label's colour changed under a trace.
+
+#include "platformkit.h"
+#include "testkit.h"
+
+#include <platform/app.h>
+#include <platform/canvas.h>
+#include <platform/colors.h>
+#include <platform/edit.h>
+#include <platform/form.h>
+#include <platform/fpmode.h>
+#include <platform/label.h>
+#include <platform/picturebutton.h>
+#include <platform/tracelayer.h>
+
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace platform;
+
+using testkit::DrawingSheet;
+using testkit::MouseSheet;
+
+class TestForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Activation.
+    void activationRaisedOnceWhenShown();
+    void neverActivatedFormIsActivatedByFirstClick();
+    void formShownWhenCreated_data();
+    void formShownWhenCreated();
+
+    // Traces on the window.
+    void hideAndShowClearsTraces();
+    void tracesLieBetweenGraphicAndWindowedControls();
+    void labelColourSetByHandlerShowsUnderTrace();
+
+    // Hints and keys.
+    void hintsFallBackToTheWindow_data();
+    void hintsFallBackToTheWindow();
+    void keyPreview_data();
+    void keyPreview();
+};
+
+void TestForm::initTestCase()
+{
+    setFloatingPointMode();
+    prepareApplication();
+}
+
+// ---------------------------------------------------------------------------------
+// Activation
+
+void TestForm::activationRaisedOnceWhenShown()
+{
+    MouseSheet sheet;
+    QVERIFY(!sheet.form.activated());
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QVERIFY(sheet.form.activated());
+    QCOMPARE(sheet.log, QStringList{"activate"});
+
+    sheet.form.hide();
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    testkit::click(&sheet.form, sheet.background());
+    QCOMPARE(sheet.log, (QStringList{"activate", "form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestForm::neverActivatedFormIsActivatedByFirstClick()
+{
+    MouseSheet sheet;
+    testkit::ActivationSwallower swallower;
+    sheet.form.installEventFilter(&swallower);
+    sheet.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet.form));
+    QVERIFY(!sheet.form.activated());
+    QCOMPARE(sheet.log, QStringList());
+
+    testkit::click(sheet.bound, sheet.bound->rect().center());
+    QVERIFY(sheet.form.activated());
+    testkit::click(&sheet.form, sheet.background());
+    QCOMPARE(sheet.log,
+             (QStringList{"activate", "label:down(L)", "label:click", "label:up(L)", "form:down(L)",
+                          "form:click", "form:up(L)"}));
+}
+
+void TestForm::formShownWhenCreated_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("layout says shown: visible once created") << true;
+    QTest::newRow("default: hidden until the program shows it") << false;
+}
+
+void TestForm::formShownWhenCreated()
+{
+    QFETCH(bool, shown);
+    Form form;
+    QVERIFY(!form.shownWhenCreated());
+    form.setShownWhenCreated(shown);
+    QVERIFY(!form.isVisible());
+    form.finishCreation();
+    QCOMPARE(form.isVisible(), shown);
+}
+
+// ---------------------------------------------------------------------------------
+// Traces on the window
+
+void TestForm::hideAndShowClearsTraces()
+{
+    DrawingSheet sheet;
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    Canvas* formCanvas = sheet.form.canvas();
+    formCanvas->brush.color = clBlue;
+    formCanvas->pen.color = clBlue;
+    formCanvas->Ellipse(160, 120, 180, 140);
+    sheet.canvas()->pen.color = clRed;
+    sheet.canvas()->pen.width = 4;
+    sheet.canvas()->Ellipse(50, 50, 51, 51);
+
+    QVERIFY(testkit::sameColour(sheet.form.trace().pixel(170, 130), clBlue));
+    QVERIFY(testkit::isRed(sheet.trace().pixel(50, 50)));
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {170, 130}), clBlue));
+    QVERIFY(testkit::isRed(testkit::screenPixel(&sheet.form, {20 + 50, 10 + 50})));
+
+    sheet.form.hide();
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    QVERIFY(sheet.form.trace().isEmpty());
+    QVERIFY(sheet.trace().isEmpty());
+    QVERIFY(testkit::isTransparent(sheet.form.trace().pixel(170, 130)));
+    QVERIFY(testkit::isTransparent(sheet.trace().pixel(50, 50)));
+    const QImage shown = testkit::screen(&sheet.form);
+    QCOMPARE(testkit::countColour(shown, shown.rect(), clBlue), 0);
+    QCOMPARE(testkit::countColour(shown, shown.rect(), clRed), 0);
+}
+
+void TestForm::tracesLieBetweenGraphicAndWindowedControls()
+{
+    // A label and a button side by side, and a blue band drawn across both.
+    Form form;
+    form.resize(240, 120);
+    auto* label = new Label(&form);
+    label->setColor(clLime);
+    label->setCaption(QStringLiteral("                    "));
+    label->move(10, 40);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(120, 20, 100, 80);
+    QVERIFY(testkit::showAndActivate(form));
+    Canvas* canvas = form.canvas();
+    canvas->pen.color = clBlue;
+    canvas->brush.color = clBlue;
+    canvas->Ellipse(0, 30, 240, 90);
+
+    // Over the label the band shows; over the button it does not.
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&form, {20, 45}), clBlue));
+    QVERIFY(!testkit::sameColour(testkit::screenPixel(&form, {170, 60}), clBlue));
+
+    // Hiding the button uncovers the window there, repainted without the band; the
+    // rest of the band stays.
+    button->hide();
+    QVERIFY(testkit::isTransparent(form.trace().pixel(170, 60)));
+    QVERIFY(!testkit::sameColour(testkit::screenPixel(&form, {170, 60}), clBlue));
+    QVERIFY(testkit::sameColour(form.trace().pixel(100, 60), clBlue));
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&form, {20, 45}), clBlue));
+    QVERIFY(testkit::sameColour(form.trace().pixel(230, 60), clBlue));
+}
+
+void TestForm::labelColourSetByHandlerShowsUnderTrace()
+{
+    // A green label with a blue band drawn across it; a click turns it red.
+    MouseSheet sheet;
+    Label* label = sheet.bound;
+    label->setColor(clGreen);
+    label->mouse.onClick = [label](QObject*) { label->setColor(clRed); };
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    Canvas* canvas = sheet.form.canvas();
+    canvas->pen.color = clBlue;
+    canvas->pen.width = 2;
+    const int y = label->geometry().center().y();
+    canvas->MoveTo(0, y);
+    canvas->LineTo(239, y);
+    const QPoint clear = label->geometry().topLeft() + QPoint(label->width() - 2, 1);
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, clear), clGreen));
+
+    testkit::click(label, label->rect().center());
+    QVERIFY(testkit::isRed(testkit::screenPixel(&sheet.form, clear)));
+    // The band stays over the label, where the label repainted, and beside it.
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {clear.x(), y}), clBlue));
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {235, y}), clBlue));
+    const QImage shown = testkit::screen(&sheet.form);
+    QCOMPARE(testkit::countColour(shown, label->geometry(), clGreen), 0);
+}
+
+// ---------------------------------------------------------------------------------
+// Hints and keys
+
+void TestForm::hintsFallBackToTheWindow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("window's free area: the window's hint") << "form"
+                                                           << "pôle";
+    QTest::newRow("label without a hint: the window's") << "bare"
+                                                        << "pôle";
+    QTest::newRow("label with its own hint: its own") << "bound"
+                                                      << "un autre point";
+}
+
+void TestForm::hintsFallBackToTheWindow()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+
+    MouseSheet sheet;
+    sheet.form.setHint(QStringLiteral("pôle"));
+    sheet.form.setShowHint(true);
+    sheet.bound->setHint(QStringLiteral("un autre point"));
+    sheet.bound->setShowHint(true);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+
+    QWidget* widget = target == QLatin1String("form") ? static_cast<QWidget*>(&sheet.form)
+        : target == QLatin1String("bare")             ? sheet.bare
+                                                      : sheet.bound;
+    const QPoint at = target == QLatin1String("form") ? sheet.background() : QPoint(2, 2);
+    // The help request goes to the widget under the pointer and climbs to its
+    // parents until one has a hint to show.
+    QHelpEvent request(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &request);
+    QTRY_COMPARE(QToolTip::text(), expected);
+    QToolTip::hideText();
+}
+
+void TestForm::keyPreview_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("swallow");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("no preview: the edit box alone")
+        << false << false << Qt::Key_X << QStringList() << "x";
+    QTest::newRow("preview: the window first, then the edit box")
+        << true << false << Qt::Key_X << QStringList{"down", "press:x", "up"} << "x";
+    QTest::newRow("preview, key swallowed by the window")
+        << true << true << Qt::Key_X << QStringList{"down", "up"} << "";
+    // The edit box leaves F2 to its parents: with preview the window sees it once,
+    // without it not at all, as it was not meant for the window.
+    QTest::newRow("preview, a key the edit box passes on")
+        << true << false << Qt::Key_F2 << QStringList{"down", "up"} << "";
+    QTest::newRow("no preview, a key the edit box passes on")
+        << false << false << Qt::Key_F2 << QStringList() << "";
+}
+
+void TestForm::keyPreview()
+{
+    QFETCH(bool, preview);
+    QFETCH(bool, swallow);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, log);
+    QFETCH(QString, typed);
+
+    Form form;
+    form.resize(200, 100);
+    auto* edit = new Edit(&form);
+    edit->setGeometry(10, 10, 100, 21);
+    QStringList seen;
+    form.keys.onKeyDown = [&](QObject* sender, int& key, ShiftState) {
+        QCOMPARE(sender, &form);
+        seen << QStringLiteral("down");
+        if (swallow)
+            key = 0;
+    };
+    form.keys.onKeyPress = [&](QObject*, QChar& key) { seen << QStringLiteral("press:") + key; };
+    form.keys.onKeyUp = [&](QObject*, int&, ShiftState) { seen << QStringLiteral("up"); };
+    form.setKeyPreview(preview);
+    QCOMPARE(form.keyPreview(), preview);
+    QVERIFY(testkit::showAndActivate(form));
+    edit->setFocus();
+    QTRY_VERIFY(edit->lineEdit()->hasFocus());
+
+    testkit::key(&form, key);
+    QCOMPARE(seen, log);
+    QCOMPARE(edit->text(), typed);
+
+    // With nothing focused the key reaches the window itself, once.
+    seen.clear();
+    delete edit;
+    QTRY_COMPARE(QApplication::focusWidget(), nullptr);
+    testkit::key(&form, Qt::Key_X);
+    QCOMPARE(seen, swallow ? (QStringList{"down", "up"}) : (QStringList{"down", "press:x", "up"}));
+}
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"
