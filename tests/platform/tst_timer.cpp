@@ -1,11 +1,13 @@
 // The timer: nothing while it is disabled, ticks stepped by hand and from the event
-// loop, and a handler that switches its own timer off.
+// loop, a handler that switches its own timer off, and the hand-driven mode that
+// tests and tools use.
 
 #include "testkit.h"
 
 #include <platform/app.h>
 #include <platform/fpmode.h>
 #include <platform/timer.h>
+#include <platform/timer_p.h>
 
 #include <QtTest>
 
@@ -19,6 +21,8 @@ private slots:
 
     void disabledTimerDeliversNothing();
     void enabledTimerTicksFromEventLoop();
+    void handDrivenTimerTicksOnlyWhenAsked_data();
+    void handDrivenTimerTicksOnlyWhenAsked();
 };
 
 void TestTimer::initTestCase()
@@ -76,6 +80,38 @@ void TestTimer::enabledTimerTicksFromEventLoop()
     };
     QTRY_VERIFY(!timer.enabled());
     QVERIFY(!timer.tick());
+}
+
+void TestTimer::handDrivenTimerTicksOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("runningWhenTaken");
+    QTest::newRow("taken while running") << true;
+    QTest::newRow("taken while off, then enabled") << false;
+}
+
+// Once driven by hand, an enabled timer with a short interval never ticks from the
+// event loop, keeps its interval, and still ticks exactly once per tick() while it
+// is enabled and not at all while it is off.
+void TestTimer::handDrivenTimerTicksOnlyWhenAsked()
+{
+    QFETCH(bool, runningWhenTaken);
+    Timer timer;
+    int count = 0;
+    timer.onTimer = [&](QObject*) { ++count; };
+    timer.setInterval(2);
+    timer.setEnabled(runningWhenTaken);
+    driveByHand(timer);
+    timer.setEnabled(true);
+    timer.setInterval(1);
+    QTest::qWait(50);
+    QCOMPARE(count, 0);
+    QCOMPARE(timer.interval(), 1);
+
+    QCOMPARE(testkit::ticks(&timer, 3), 3);
+    QCOMPARE(count, 3);
+    timer.setEnabled(false);
+    QVERIFY(!timer.tick());
+    QCOMPARE(count, 3);
 }
 
 QTEST_MAIN(TestTimer)
