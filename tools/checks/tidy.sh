@@ -3,14 +3,9 @@
 # folder compiles (its compile_commands.json), two at a time; any finding fails.
 #   tools/checks/tidy.sh [BUILD_DIR]   (build-san by default)
 # The build folder must have been built: the forms include headers that uic makes.
-#
-# clang-tidy spends most of its time matching its checks against the Qt and standard
-# headers that every source includes, the same few megabytes for each source. So the
-# sources compiled with the same options are checked together, as one translation
-# unit that includes them all (tidy_bundles.py): the headers are read and matched
-# once per bundle rather than once per source, and every check still sees every
-# line of the suite's own code. A bundle whose sources do not compile together (two
-# of them define the same internal name) is checked one source at a time instead.
+# Sources compiled alike are checked together as one translation unit, so that Qt's
+# headers are read and walked once per bundle rather than once per source; see
+# tidy_bundles.py.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD

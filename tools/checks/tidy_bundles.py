@@ -3,19 +3,21 @@
 Usage: tidy_bundles.py COMPILE_COMMANDS ROOT HEADER_FILTER < own-files
 
 Reads the suite's own files (relative to ROOT, one a line) on standard input and
-keeps the compile commands of those sources. The checks run in two passes:
+keeps the compile commands of those sources. Most of clang-tidy's time goes into
+reading the Qt and standard headers and matching its checks against every
+declaration in them, the same few megabytes for every source. So sources whose
+compile options agree (apart from include folders and definitions that cannot
+change what any of them sees, and the precompiled header) go into one bundle: a
+file that holds the text of each of them in turn, with #line directives naming
+where each line comes from, checked as one translation unit. The headers are then
+read and walked once per bundle, and every check still sees every line of the
+suite's own code as code of the main file, as when each source is checked alone;
+the static analyzer, for one, follows paths only through the main file's functions.
 
-- The checks that match patterns in the syntax tree (all but clang-analyzer-*) walk
-  every declaration of the translation unit, the Qt and standard headers included,
-  which is most of their time. Sources compiled with the same options (apart from
-  their targets' generated-header folders and the precompiled header) go into one
-  bundle: a file that includes each of them, checked as one translation unit with
-  the include folders of all of them, so the headers are walked once per bundle.
-- The static analyzer (clang-analyzer-*) follows paths only through the functions
-  of the main file, so it runs on each source on its own, with the build's own
-  compile command and precompiled header.
-
-Prints the findings and exits non-zero if there is any, or if clang-tidy fails.
+A bundle whose sources do not compile together (two of them define the same
+internal name) is checked one source at a time instead, with the build's own
+commands. Prints the findings and exits non-zero if there is any, or if clang-tidy
+fails.
 """
 
 import concurrent.futures
@@ -35,8 +37,6 @@ NOISE = re.compile(
     r"^(\d+ warnings? (and \d+ errors? )?generated\.?|Suppressed \d+ warnings.*"
     r"|Use -header-filter=.*|Error while processing .*|\d+ errors? generated\.?)$"
 )
-
-
 def arguments_of(entry):
     if "arguments" in entry:
         return list(entry["arguments"])
@@ -104,7 +104,10 @@ def headers_under(folder):
 
 
 def include_folders(group):
-    folders = [arg[2:] for arg in group["options"] + group["generated"] if arg.startswith("-I")]
+    """The folders where a quoted include of the group's sources may be found: each
+    source's own folder first, since a bundle is elsewhere, then its -I folders."""
+    folders = [os.path.dirname(source) for source in group["sources"]]
+    folders += [arg[2:] for arg in group["options"] + group["generated"] if arg.startswith("-I")]
     return list(dict.fromkeys(folders))
 
 
@@ -196,13 +199,13 @@ def main():
     own = {os.path.realpath(os.path.join(root, line.strip())) for line in sys.stdin if line.strip()}
 
     groups = {}
-    analyzer_entries = []
+    originals = []
     for entry in json.load(open(database)):
         source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
         if source not in own:
             continue
-        analyzer_entries.append({"directory": entry["directory"], "file": source,
-                                 "arguments": arguments_of(entry)})
+        originals.append({"directory": entry["directory"], "file": source,
+                          "arguments": arguments_of(entry)})
         compiler, options, generated = split_options(arguments_of(entry), source)
         group = groups.setdefault(key_of(compiler, options),
                                   {"compiler": compiler, "options": options,
@@ -212,77 +215,74 @@ def main():
                 group["generated"].append(folder)
         if source not in group["sources"]:
             group["sources"].append(source)
-
     groups = merge(list(groups.values()))
+
     work = tempfile.mkdtemp(prefix="tidy-")
-
-    def command(group, source):
-        return [group["compiler"], *group["generated"], *group["options"], "-c", source]
-
-    def bundle(index, group):
-        path = os.path.join(work, f"bundle{index}.cpp")
-        with open(path, "w") as out:
-            # Each test program has a main function of its own; in the bundle each
-            # takes a name of its own.
-            out.write("// NOLINTBEGIN(bugprone-suspicious-include)\n")
-            for number, source in enumerate(sorted(group["sources"])):
-                out.write(f'#define main tidy_main_{number}\n#include "{source}"\n#undef main\n')
-            out.write("// NOLINTEND(bugprone-suspicious-include)\n")
-        return path
-
-    # The bundles, and every source with the command the build compiled it with.
-    bundles = []
-    pattern_entries = []
+    units = []
+    bundled = []
+    # Where each source's text starts in its bundle: (bundle line, source), in order.
+    layout = {}
     for index, group in enumerate(groups):
-        path = bundle(index, group) if len(group["sources"]) > 1 else group["sources"][0]
-        bundles.append((path, sorted(group["sources"])))
-        pattern_entries.append({"directory": group["directory"], "file": path,
-                                "arguments": command(group, path)})
-        for source in group["sources"]:
-            pattern_entries.append({"directory": group["directory"], "file": source,
-                                    "arguments": command(group, source)})
-    for name, entries in (("patterns", pattern_entries), ("analyzer", analyzer_entries)):
+        sources = sorted(group["sources"])
+        if len(sources) == 1:
+            units.append((sources[0], sources))
+            continue
+        path = os.path.join(work, f"bundle{index}.cpp")
+        layout[path] = []
+        line = 1
+        with open(path, "w") as out:
+            for number, source in enumerate(sources):
+                # Each test program has a main function of its own; in the bundle
+                # each takes a name of its own.
+                out.write(f'#define main tidy_main_{number}\n#line 1 "{source}"\n')
+                text = open(source).read()
+                if not text.endswith("\n"):
+                    text += "\n"
+                layout[path].append((line + 2, source))
+                out.write(text)
+                out.write("#undef main\n")
+                line += 3 + text.count("\n")
+        own_folders = [f"-I{folder}" for folder in dict.fromkeys(os.path.dirname(s) for s in sources)]
+        arguments = [group["compiler"], *own_folders, *group["generated"], *group["options"],
+                     "-c", path]
+        bundled.append({"directory": group["directory"], "file": path, "arguments": arguments})
+        units.append((path, sources))
+    for name, entries in (("bundles", bundled), ("sources", originals)):
         os.makedirs(os.path.join(work, name))
         with open(os.path.join(work, name, "compile_commands.json"), "w") as out:
             json.dump(entries, out)
 
-    # The checks that .clang-tidy enables, split between the two passes.
-    listed = subprocess.run(["clang-tidy", "-p", os.path.join(work, "analyzer"), "--list-checks",
-                             analyzer_entries[0]["file"]], capture_output=True, text=True,
-                            check=True).stdout
-    enabled = [line.strip() for line in listed.splitlines() if line.startswith("    ")]
-    analyzer = [name for name in enabled if name.startswith("clang-analyzer-")]
-
-    def tidy(pass_name, path):
-        checks = ("-*," + ",".join(analyzer)) if pass_name == "analyzer" else "-clang-analyzer-*"
-        run = subprocess.run(["clang-tidy", "-p", os.path.join(work, pass_name), "--quiet",
+    def tidy(path):
+        database = "bundles" if path.startswith(work) else "sources"
+        run = subprocess.run(["clang-tidy", "-p", os.path.join(work, database), "--quiet",
                               f"--config-file={os.path.join(root, '.clang-tidy')}",
-                              f"--checks={checks}", f"-header-filter={header_filter}", path],
+                              f"-header-filter={header_filter}", path],
                              capture_output=True, text=True)
         return run.returncode, run.stdout + run.stderr
 
+    def where(match):
+        """A place in a bundle, as the place in its source."""
+        path, line = match.group(1), int(match.group(2))
+        start, source = [(s, src) for s, src in layout[path] if s <= line][-1]
+        return f"{source}:{line - start + 1}:"
+
+    places = re.compile("(" + "|".join(re.escape(p) for p in layout) + r"):(\d+):") if layout else None
+
     def check(unit):
-        pass_name, path, members = unit
-        status, said = tidy(pass_name, path)
+        path, members = unit
+        status, said = tidy(path)
+        if places:
+            said = places.sub(where, said)
         if len(members) > 1 and CLASH.search(said):
-            note = (f"tidy: the sources of one bundle do not compile together; "
-                    f"checking them one by one: {' '.join(os.path.relpath(m, root) for m in members)}\n")
-            results = [tidy(pass_name, member) for member in members]
-            return (max(s for s, _ in results), note + "".join(s for _, s in results))
+            note = ("tidy: the sources of one bundle do not compile together; checking them "
+                    f"one by one: {' '.join(os.path.relpath(m, root) for m in members)}\n")
+            results = [tidy(member) for member in members]
+            return max(s for s, _ in results), note + "".join(s for _, s in results)
         return status, said
 
-    units = [("patterns", path, members) for path, members in bundles]
-    if os.environ.get("TIDY_ONLY") == "patterns":
-        analyzer = []
-    if analyzer:
-        # clang-tidy checks a source once for each command that compiles it.
-        once = dict.fromkeys(entry["file"] for entry in analyzer_entries)
-        units += [("analyzer", path, [path]) for path in once]
-    # The longest first, so that the two workers end together: bundles, then tests.
-    units.sort(key=lambda u: (u[0] != "patterns", -len(u[2]), "/tests/" not in u[1]))
-    sources = sum(len(g["sources"]) for g in groups)
-    print(f"tidy: {sources} sources; {len(bundles)} units for the pattern checks, "
-          f"{len(units) - len(bundles)} for the static analyzer")
+    # The largest first, so that the workers finish close together.
+    units.sort(key=lambda unit: -len(unit[1]))
+    print(f"tidy: {sum(len(m) for _, m in units)} sources in {len(units)} translation units")
     failed = False
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
         for status, said in pool.map(check, units):
