@@ -20,8 +20,8 @@ test=(
   nodejs npm                         # the Earth picture generator and its check
   desktop-file-utils dpkg-dev        # checking the desktop entries; the package's Qt dependencies
   clang libclang-rt-14-dev           # the sanitized build and the fuzzer (their runtimes)
-  clang-format clang-tidy clang-tools # the formatting and static checks (run-clang-tidy)
-  python3                            # run-clang-tidy, and picking the sources it checks
+  clang-format clang-tidy            # the formatting and static checks
+  python3                            # bundling the sources that clang-tidy checks
 )
 
 case "${1:-}" in
