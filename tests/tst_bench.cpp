@@ -12,7 +12,7 @@
 #include <platform/fpmode.h>
 #include <platform/timer.h>
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <vector>
 

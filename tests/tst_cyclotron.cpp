@@ -21,7 +21,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using cyclotron::TForm1;

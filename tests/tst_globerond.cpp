@@ -20,7 +20,7 @@
 #include <platform/tracelayer.h>
 
 #include <QFontInfo>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using globerond::TWorldForm;

@@ -22,7 +22,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using lanceval::PathStyle;
 

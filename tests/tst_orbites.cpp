@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using orbites::TForm1;

@@ -17,7 +17,7 @@
 #include <platform/tracelayer.h>
 
 #include <QFontInfo>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using spectrographe::TForm1;

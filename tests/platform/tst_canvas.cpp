@@ -18,7 +18,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using namespace platform;

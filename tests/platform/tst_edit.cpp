@@ -15,7 +15,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using namespace platform;

@@ -18,7 +18,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

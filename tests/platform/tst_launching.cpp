@@ -14,7 +14,7 @@
 #include <platform/process.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

@@ -13,7 +13,7 @@
 #include <platform/label.h>
 #include <platform/mouse.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

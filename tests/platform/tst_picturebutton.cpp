@@ -15,7 +15,7 @@
 #include <platform/picturebutton.h>
 #include <platform/tracelayer.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

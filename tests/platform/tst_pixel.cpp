@@ -6,7 +6,7 @@
 #include <platform/fpmode.h>
 #include <platform/pixel.h>
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using namespace platform;

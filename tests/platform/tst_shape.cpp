@@ -12,7 +12,7 @@
 #include <platform/fpmode.h>
 #include <platform/shape.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

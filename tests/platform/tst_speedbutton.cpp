@@ -11,7 +11,7 @@
 #include <platform/fpmode.h>
 #include <platform/speedbutton.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

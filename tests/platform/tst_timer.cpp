@@ -9,7 +9,7 @@
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 
