@@ -21,8 +21,8 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 
 using orbites::TForm1;

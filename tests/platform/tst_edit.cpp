@@ -14,8 +14,8 @@
 
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 
 using namespace platform;

@@ -17,8 +17,8 @@
 
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 
 using namespace platform;
 
