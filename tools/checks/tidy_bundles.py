@@ -28,6 +28,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import time
 
 JOBS = 2
 # A bundle that does not compile as one unit: two of its sources clash.
@@ -37,6 +38,14 @@ NOISE = re.compile(
     r"^(\d+ warnings? (and \d+ errors? )?generated\.?|Suppressed \d+ warnings.*"
     r"|Use -header-filter=.*|Error while processing .*|\d+ errors? generated\.?)$"
 )
+# Options that shape only the code generated, not what the checks see: sources that
+# differ in them alone (the tests are compiled without optimisation, the libraries
+# as position-independent code) share a bundle.
+CODE_GENERATION = re.compile(
+    r"^(-O.*|-g.*|-fPIC|-fPIE|-fno-omit-frame-pointer|-f(no-)?sanitize(-recover)?=.*)$"
+)
+
+
 def arguments_of(entry):
     if "arguments" in entry:
         return list(entry["arguments"])
@@ -54,7 +63,7 @@ def split_options(arguments, source):
         if arg in ("-o", "-c"):
             k += 2 if arg == "-o" else 1
             continue
-        if arg == "-Winvalid-pch":
+        if arg == "-Winvalid-pch" or CODE_GENERATION.match(arg):
             k += 1
             continue
         if arg == "-Xclang" and k + 1 < len(rest) and rest[k + 1] in ("-include-pch", "-include"):
@@ -270,6 +279,13 @@ def main():
 
     def check(unit):
         path, members = unit
+        started = time.monotonic()
+        status, said = checked(path, members)
+        what = f"{len(members)} sources" if len(members) > 1 else os.path.relpath(members[0], root)
+        took = f"tidy: {what} in {time.monotonic() - started:.0f} s"
+        return status, said, took
+
+    def checked(path, members):
         status, said = tidy(path)
         if places:
             said = places.sub(where, said)
@@ -285,7 +301,8 @@ def main():
     print(f"tidy: {sum(len(m) for _, m in units)} sources in {len(units)} translation units")
     failed = False
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
-        for status, said in pool.map(check, units):
+        for status, said, took in pool.map(check, units):
+            print(took)
             kept = [line for line in said.splitlines() if not NOISE.match(line.strip())]
             if kept:
                 print("\n".join(kept))
