@@ -31,6 +31,8 @@ import tempfile
 import time
 
 JOBS = 2
+# The most sources checked as one translation unit.
+BUNDLE_MAX = 20
 # A bundle that does not compile as one unit: two of its sources clash.
 CLASH = re.compile(r"error: .*\[clang-diagnostic-error\]")
 # What clang-tidy says besides its findings.
@@ -179,6 +181,19 @@ def merge(groups):
     return merged
 
 
+def split(groups):
+    """Cuts bundles larger than BUNDLE_MAX into near-equal parts: checking a source
+    costs far more than reading the headers once more, and the workers must finish
+    together."""
+    parts = []
+    for group in groups:
+        sources = sorted(group["sources"])
+        count = -(-len(sources) // BUNDLE_MAX)
+        for k in range(count):
+            parts.append(dict(group, sources=sources[k::count]))
+    return parts
+
+
 def other_options(group):
     return [a for a in strip_paths(group["options"]) if not a.startswith(("-I", "-D"))]
 
@@ -224,7 +239,7 @@ def main():
                 group["generated"].append(folder)
         if source not in group["sources"]:
             group["sources"].append(source)
-    groups = merge(list(groups.values()))
+    groups = split(merge(list(groups.values())))
 
     work = tempfile.mkdtemp(prefix="tidy-")
     units = []
