@@ -145,10 +145,10 @@ def definitions(group):
 
 
 def merge(groups):
-    """Joins groups into larger bundles where that changes nothing for their sources:
-    the same compiler and options but for include folders and definitions, no
-    source in both, no definition given two values, and no header name that two of
-    the joined include folders hold."""
+    """Joins groups into larger bundles, of BUNDLE_MAX sources at most, where that
+    changes nothing for their sources: the same compiler and options but for include
+    folders and definitions, no source in both, no definition given two values, and
+    no header name that two of the joined include folders hold."""
     cache = {}
     merged = []
     for group in sorted(groups, key=lambda g: -len(g["sources"])):
@@ -158,6 +158,8 @@ def merge(groups):
             continue
         for other in merged:
             if other.get("closed") or other["compiler"] != group["compiler"]:
+                continue
+            if len(other["sources"]) + len(group["sources"]) > BUNDLE_MAX:
                 continue
             if other_options(other) != other_options(group) or set(other["sources"]) & set(group["sources"]):
                 continue
@@ -182,9 +184,8 @@ def merge(groups):
 
 
 def split(groups):
-    """Cuts bundles larger than BUNDLE_MAX into near-equal parts: checking a source
-    costs far more than reading the headers once more, and the workers must finish
-    together."""
+    """Cuts groups larger than BUNDLE_MAX into near-equal parts, so that the workers
+    finish together."""
     parts = []
     for group in groups:
         sources = sorted(group["sources"])
@@ -239,7 +240,7 @@ def main():
                 group["generated"].append(folder)
         if source not in group["sources"]:
             group["sources"].append(source)
-    groups = split(merge(list(groups.values())))
+    groups = merge(split(list(groups.values())))
 
     work = tempfile.mkdtemp(prefix="tidy-")
     units = []
