@@ -34,14 +34,15 @@ int reportNoDisplay(const char* program)
     return 1;
 }
 
-void prepareApplication()
+void prepareApplication(QtTexts texts)
 {
     installFontSubstitutes();
     // The programs speak French, and so do the platform's own dialogs and messages,
     // whatever the desktop's language.
     static QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_fr"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (texts == QtTexts::French
+        && qtTexts.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     // A program with an icon of its own carries it as the resource MAINICON;
     // the others keep the desktop's default one.
