@@ -684,7 +684,7 @@ void TestRecord::linksAtTheNamesAreReplacedNotFollowed()
     QVERIFY(dir.isValid());
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
     QVERIFY(QDir().mkpath(elsewhere));
-    for (const QString extension : {QStringLiteral("gif"), QStringLiteral("png")}) {
+    for (const char* extension : {"gif", "png"}) {
         const QString target = elsewhere + QStringLiteral("/precious.") + extension;
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -696,7 +696,7 @@ void TestRecord::linksAtTheNamesAreReplacedNotFollowed()
     const Run run = runRecord({"globerond", "--ticks", "3", "--out", dir.path()});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    for (const QString extension : {QStringLiteral("gif"), QStringLiteral("png")}) {
+    for (const char* extension : {"gif", "png"}) {
         QFile target(elsewhere + QStringLiteral("/precious.") + extension);
         QVERIFY(target.open(QIODevice::ReadOnly));
         QCOMPARE(target.readAll(), QByteArray("keep me\n"));
