@@ -129,6 +129,7 @@ private slots:
     void choiceStarts();
     void missingPlayerStartsNothing();
     void failedBatchStartStillMovesWindow();
+    void batchStartLeavesWindowWhereCompositorPlacedIt();
     void cancelledDialogStartsNothing_data();
     void cancelledDialogStartsNothing();
     void oneStartPerClick();
@@ -456,6 +457,29 @@ void TestLanceval::failedBatchStartStillMovesWindow()
     // A window already at the top stays put.
     QVERIFY(clickWithDialog(form, testkit::typeName(path)));
     QCOMPARE(form.pos(), QPoint(300, 2));
+}
+
+void TestLanceval::batchStartLeavesWindowWhereCompositorPlacedIt()
+{
+    if (TForm1::TutorialOnly)
+        QSKIP("the tutorial-only launcher starts no batch file");
+    testkit::CompositorPlacesWindows compositor;
+    Lab lab;
+    QVERIFY(lab.ready());
+    const QString where = lab.folderWithPlayer(QStringLiteral("TUTO"));
+    const QString path = where + QStringLiteral("/INSTALL.bat");
+    QVERIFY(testkit::writeStandIn(path, lab.records));
+
+    TForm1 form;
+    QVERIFY(open(form));
+    QVERIFY(clickWithDialog(form, testkit::typeName(path)));
+
+    // The batch file runs; the window, which cannot be moved there, is not, and the
+    // form does not take it to be at the top.
+    QCOMPARE(platform::takeStartRecord().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(testkit::startedPrograms(lab.records).size(), 1, 10000);
+    QCOMPARE(form.pos(), kLayoutPos);
+    QCOMPARE(form.outerPos(), kLayoutPos);
 }
 
 void TestLanceval::cancelledDialogStartsNothing_data()
