@@ -21,8 +21,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gif_lib.h>
-#include <signal.h>
 #include <sys/resource.h>
 
 namespace {
@@ -168,7 +168,7 @@ Run runRecordLimited(const QStringList& arguments, qint64 limit)
     process.setChildProcessModifier([limit] {
         const rlimit size{rlim_t(limit), rlim_t(limit)};
         ::setrlimit(RLIMIT_FSIZE, &size);
-        ::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
     });
     process.start(kRecord, arguments);
     Run run;

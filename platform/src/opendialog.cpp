@@ -58,7 +58,8 @@ protected:
             return;
         }
         m_literal = file.absoluteFilePath();
-        QDialog::accept();
+        // Past QFileDialog's own accept, which would read the name as a list again.
+        QDialog::accept(); // NOLINT(bugprone-parent-virtual-call)
     }
 
 private:

@@ -427,6 +427,7 @@ void TestForm::x11PreferredWhereReachable()
                                {"DISPLAY", x11},
                                {"WAYLAND_DISPLAY", wayland}};
     std::vector<std::optional<QByteArray>> saved;
+    saved.reserve(std::size(variables));
     for (const Variable& variable : variables) {
         saved.push_back(qEnvironmentVariableIsSet(variable.name)
                             ? std::optional(qgetenv(variable.name))
@@ -438,9 +439,11 @@ void TestForm::x11PreferredWhereReachable()
     }
 
     std::vector<QByteArray> texts{QByteArray("programme")};
+    texts.reserve(size_t(arguments.size()) + 1);
     for (const QString& argument : arguments)
         texts.push_back(argument.toUtf8());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (QByteArray& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);

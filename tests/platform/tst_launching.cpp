@@ -221,7 +221,8 @@ void TestLaunching::openDialogLeavesWorkingFolderInChosenFolder()
     QVERIFY(QDir::setCurrent(root));
 
     Form form;
-    auto* dialog = new OpenDialog(&form);
+    OpenDialog chooser(&form);
+    OpenDialog* dialog = &chooser;
     QVERIFY(testkit::showAndActivate(form));
 
     // A cancel leaves the working folder where it was.
