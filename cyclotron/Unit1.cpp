@@ -102,7 +102,7 @@ void TForm1::FormClick(QObject*)
     // Hiding and showing the window repaints it whole, which wipes the old path.
     // The idle window has nothing to wipe but the field symbol.
     if (PathParam < kIdle)
-        hide();
+        hideForm();
     showForm();
     PathParam = static_cast<double>(kInjection);
     Timer1->setEnabled(true);

@@ -163,7 +163,7 @@ void TForm1::FormDblClick(QObject*)
 {
     // Hiding the window and showing it again repaints it from scratch: the
     // background and the labels come back, every dot is gone.
-    hide();
+    hideForm();
     ResetModel();
     showForm();
 }

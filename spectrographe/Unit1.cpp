@@ -90,7 +90,7 @@ void TForm1::FormClick(QObject*)
     // Once both half-circles are complete a click replays the run on a cleared
     // window: hiding and showing the window repaints it without the trace.
     if (Progress > kLargeCircleDone) {
-        hide();
+        hideForm();
         showForm();
         Rewind();
         Timer1->setEnabled(false);
@@ -139,7 +139,7 @@ void TForm1::FormDblClick(QObject*)
 {
     // Hiding and showing the window wipes every trace; the next start then begins
     // again from the source, unless a tick comes first.
-    hide();
+    hideForm();
     Resumable = platform::kLongFalse;
     showForm();
 }

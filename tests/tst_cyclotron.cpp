@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 using cyclotron::TForm1;
 
@@ -44,25 +45,11 @@ const QPoint kBareRight(390, 200);
 
 constexpr int kPathSteps = 50;
 
-// Counts the times the window is hidden by the program (not minimised).
-class HideCounter : public QObject {
-public:
-    int hides = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && !event->spontaneous())
-            ++hides;
-        return false;
-    }
-};
-
 // The real window with a hide counter on it, shown and active, its clock taken
 // away from the event loop and its canvas recording.
 struct Cyclotron {
     TForm1 form;
-    HideCounter counter;
+    testkit::HideCounter counter;
 
     Cyclotron() { form.installEventFilter(&counter); }
 
@@ -187,6 +174,7 @@ private slots:
 
     void restartFromEveryState_data();
     void restartFromEveryState();
+    void restartWhereCompositorPlacesWindow();
     void pauseAndResume_data();
     void pauseAndResume();
     void clicksThatDoNothing_data();
@@ -683,6 +671,40 @@ void TestCyclotron::restartFromEveryState()
     QCOMPARE(c.form.Edit1->text(), QStringLiteral("1"));
     c.clickPause();
     QVERIFY(!c.form.Timer1->enabled());
+}
+
+// Natively on Wayland the window is not hidden, which would let the compositor put
+// it anywhere: it is repainted where it is, and the screen shows what a hide and
+// show leaves.
+void TestCyclotron::restartWhereCompositorPlacesWindow()
+{
+    QImage shown[2];
+    for (const bool compositorPlaces : {false, true}) {
+        std::optional<testkit::CompositorPlacesWindows> compositor;
+        if (compositorPlaces)
+            compositor.emplace();
+        Cyclotron c;
+        QVERIFY(c.open());
+        const QPoint where = c.form.pos();
+        // The labels' own red, and the path's on top of it.
+        auto red = [&c] {
+            return testkit::countColour(c.screen(), c.form.rect(), platform::clRed);
+        };
+        const int labelsRed = red();
+        c.clickStart();
+        c.run(30);
+        QVERIFY(red() > labelsRed);
+
+        c.clickStart();
+        QCOMPARE(c.counter.hides, compositorPlaces ? 0 : 1);
+        QVERIFY(c.form.isVisible());
+        QCOMPARE(c.form.pos(), where);
+        QVERIFY(c.trace().isEmpty());
+        QCOMPARE(red(), labelsRed);
+        QVERIFY(c.form.Timer1->enabled());
+        shown[compositorPlaces ? 1 : 0] = c.screen();
+    }
+    QCOMPARE(shown[1], shown[0]);
 }
 
 void TestCyclotron::pauseAndResume_data()

@@ -129,6 +129,7 @@ private slots:
     void choiceStarts();
     void missingPlayerStartsNothing();
     void failedBatchStartStillMovesWindow();
+    void batchStartLeavesWindowWhereCompositorPlacedIt();
     void cancelledDialogStartsNothing_data();
     void cancelledDialogStartsNothing();
     void oneStartPerClick();
@@ -308,6 +309,8 @@ void TestLanceval::choiceStarts_data()
     QTest::newRow("folder with blanks") << "Chimie organique/les tests" << "ALCOOLS.QUB" << "pick" << true;
     QTest::newRow("name with blanks") << "TUTO" << "les alcools 1.QUB" << "type" << true;
     QTest::newRow("name with quotes") << "TUTO" << "l'alcool \"pur\".QUB" << "pick" << true;
+    QTest::newRow("name with quotes, typed") << "TUTO" << "say \"hi\".qub" << "type" << true;
+    QTest::newRow("batch with quotes, typed") << "TUTO" << "\"x\" \"y\".bat" << "type" << true;
     QTest::newRow("name with ; and $") << "TUTO" << "a;b $HOME `id`.qub" << "type" << true;
     QTest::newRow("name with a leading -") << "TUTO" << "-rf.QUB" << "type" << true;
     QTest::newRow("folder with shell characters") << "x;y $(id) & 'z' |" << "ESTERS.QUB" << "pick" << true;
@@ -371,7 +374,9 @@ void TestLanceval::choiceStarts()
         const testkit::StartedProgram player = testkit::startedPrograms(lab.records).first();
         QCOMPARE(player.program, where + QStringLiteral("/QUB"));
         QCOMPARE(player.arguments, QStringList{file});
-        QCOMPARE(player.workDir, lab.work);
+        // The dialog left the working folder in the tutorial's folder, where the
+        // player finds the file by its bare name.
+        QCOMPARE(player.workDir, where);
         // A tutorial start leaves the window where it is.
         QCOMPARE(form.pos(), kLayoutPos);
         break;
@@ -385,7 +390,7 @@ void TestLanceval::choiceStarts()
         const testkit::StartedProgram batch = testkit::startedPrograms(lab.records).first();
         QCOMPARE(batch.program, path);
         QCOMPARE(batch.arguments, QStringList());
-        QCOMPARE(batch.workDir, lab.work);
+        QCOMPARE(batch.workDir, where);
         // The window goes to the top of the screen, its left and size unchanged.
         QCOMPARE(form.pos(), QPoint(kLayoutPos.x(), 2));
         QCOMPARE(form.size(), QSize(510, 140));
@@ -452,6 +457,29 @@ void TestLanceval::failedBatchStartStillMovesWindow()
     // A window already at the top stays put.
     QVERIFY(clickWithDialog(form, testkit::typeName(path)));
     QCOMPARE(form.pos(), QPoint(300, 2));
+}
+
+void TestLanceval::batchStartLeavesWindowWhereCompositorPlacedIt()
+{
+    if (TForm1::TutorialOnly)
+        QSKIP("the tutorial-only launcher starts no batch file");
+    testkit::CompositorPlacesWindows compositor;
+    Lab lab;
+    QVERIFY(lab.ready());
+    const QString where = lab.folderWithPlayer(QStringLiteral("TUTO"));
+    const QString path = where + QStringLiteral("/INSTALL.bat");
+    QVERIFY(testkit::writeStandIn(path, lab.records));
+
+    TForm1 form;
+    QVERIFY(open(form));
+    QVERIFY(clickWithDialog(form, testkit::typeName(path)));
+
+    // The batch file runs; the window, which cannot be moved there, is not, and the
+    // form does not take it to be at the top.
+    QCOMPARE(platform::takeStartRecord().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(testkit::startedPrograms(lab.records).size(), 1, 10000);
+    QCOMPARE(form.pos(), kLayoutPos);
+    QCOMPARE(form.outerPos(), kLayoutPos);
 }
 
 void TestLanceval::cancelledDialogStartsNothing_data()

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
+#include <optional>
 
 using orbites::TForm1;
 using platform::clBlue;
@@ -150,6 +151,7 @@ private slots:
     void clicksPauseAndResume();
     void doubleClicks_data();
     void doubleClicks();
+    void doubleClickWhereCompositorPlacesWindow();
     void heldButtonShowsExplanation_data();
     void heldButtonShowsExplanation();
     void hidingEditErasesTraceUnderIt_data();
@@ -513,6 +515,37 @@ void TestOrbites::doubleClicks()
     QCOMPARE(form.canvas()->takeRecord(),
              (QStringList{kEarthDisc, "Ellipse(202,124,203,126)", "Ellipse(197,130,198,132)",
                           kPole}));
+}
+
+// Natively on Wayland the window is not hidden, which would let the compositor put
+// it anywhere: it is repainted where it is, and the screen shows what a hide and
+// show leaves.
+void TestOrbites::doubleClickWhereCompositorPlacesWindow()
+{
+    QImage shown[2];
+    for (const bool compositorPlaces : {false, true}) {
+        std::optional<testkit::CompositorPlacesWindows> compositor;
+        if (compositorPlaces)
+            compositor.emplace();
+        TForm1 form;
+        testkit::HideCounter counter;
+        form.installEventFilter(&counter);
+        QVERIFY(open(form));
+        const QPoint where = form.pos();
+        QVERIFY(runTicks(form, 420));
+        QVERIFY(drawnOnScreen(form) > 0);
+
+        testkit::doubleClick(&form, kFreeArea);
+        QCOMPARE(counter.hides, compositorPlaces ? 0 : 1);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.pos(), where);
+        QVERIFY(isReset(form));
+        QVERIFY(form.trace().isEmpty());
+        QCOMPARE(drawnOnScreen(form), 0);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        shown[compositorPlaces ? 1 : 0] = testkit::screen(&form);
+    }
+    QCOMPARE(shown[1], shown[0]);
 }
 
 void TestOrbites::heldButtonShowsExplanation_data()

@@ -1,8 +1,8 @@
 // The recording tool, run for real: each program's window on the offscreen
 // platform, clicked into motion and ticked by the recorder, its frames compared
 // with what the program's drawing surface holds at the same tick; the written GIF
-// decoded back with giflib; and the executable's answers to bad arguments and
-// unwritable places.
+// decoded back with giflib; and the executable's answers to bad arguments,
+// unwritable places, full disks and links in place of its files.
 
 #include "testkit.h"
 
@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <gif_lib.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -157,6 +159,60 @@ Run runRecord(const QStringList& arguments, const QString& workDir = {})
     return run;
 }
 
+// The recorder with every file it writes limited to `limit` bytes: a write beyond
+// that fails as on a full disk (the signal that would end it is ignored, as it is
+// once a program's writes handle the failure).
+Run runRecordLimited(const QStringList& arguments, qint64 limit)
+{
+    QProcess process;
+    process.setChildProcessModifier([limit] {
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+    process.start(kRecord, arguments);
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// The recorder writing onto a disk of `size` (as mount takes it: 16k) of its own,
+// mounted on `dir` in a namespace of the test's own (no privilege needed where the
+// system lets users have one). Its output is the recorder's, followed by one line
+// "left: NAME" for each file on that disk once the recorder has ended. Status 77:
+// no such disk could be had.
+Run runRecordOnSmallDisk(const QStringList& arguments, const QString& size, const QString& dir)
+{
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=\"$1\" orvik \"$2\" 2>/dev/null || exit 77\n"
+                       "dir=$2; shift 2\n"
+                       "\"$@\"; status=$?\n"
+                       "ls -A \"$dir\" | sed 's/^/left: /'\n"
+                       "exit $status\n");
+    QProcess process;
+    process.start(QStringLiteral("unshare"),
+                  QStringList{"-Urm", "sh", "-c", script, "sh", size, dir, kRecord} + arguments);
+    Run run;
+    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.status = 77;
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
 QStringList entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -217,6 +273,9 @@ private slots:
     void scaleTwoIsSharp();
     void badArgumentsAndPlaces_data();
     void badArgumentsAndPlaces();
+    void fullDiskLeavesNothing_data();
+    void fullDiskLeavesNothing();
+    void linksAtTheNamesAreReplacedNotFollowed();
 };
 
 void TestRecord::initTestCase()
@@ -504,6 +563,16 @@ void TestRecord::badArgumentsAndPlaces_data()
     QTest::newRow("unknown option") << (QStringList(cyclotron) << "--fps"
                                                                << "5")
                                     << "" << 2 << "unknown option '--fps'";
+    QTest::newRow("short unknown option")
+        << (QStringList{"globerond", "-x"}) << "" << 2 << "unknown option '-x'";
+    QTest::newRow("option given twice") << (QStringList(cyclotron) << "--ticks"
+                                                                   << "3"
+                                                                   << "--ticks=4")
+                                        << "" << 2 << "--ticks given twice";
+    QTest::newRow("folder below a file, and why")
+        << (QStringList(cyclotron) << "--out"
+                                   << "@/file/sub")
+        << "file" << 1 << "cannot create the folder @/file/sub: Not a directory";
     QTest::newRow("folder below a file") << (QStringList(cyclotron) << "--out"
                                                                     << "@/file/sub")
                                          << "file" << 1 << "cannot create the folder";
@@ -546,9 +615,98 @@ void TestRecord::badArgumentsAndPlaces()
     const QString firstLine = run.err.section(QLatin1Char('\n'), 0, 0);
     QVERIFY2(firstLine.startsWith(QLatin1String("record: ")) && firstLine.contains(message),
              qPrintable(run.err));
+    // One line, with nothing after it.
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QCOMPARE(entries(dir.path()), before);
     if (!prepare.isEmpty())
         QCOMPARE(entries(dir.filePath(prepare)).size(), 0);
+}
+
+void TestRecord::fullDiskLeavesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("reason");
+
+    // A disk of a few pages, or files limited in size. Small files fail only when
+    // their last buffered bytes are written out at the end; the longer recordings
+    // fail half-way through their frames.
+    const QString full = QStringLiteral("No space left on device");
+    const QString tooLarge = QStringLiteral("File too large");
+    const QStringList globerond{"globerond", "--ticks", "3"};
+    QTest::newRow("orbites, 16 KiB disk") << QStringList{"orbites"} << "16k" << 0 << full;
+    QTest::newRow("spectrographe, 8 KiB disk") << QStringList{"spectrographe"} << "8k" << 0 << full;
+    QTest::newRow("globerond 3 ticks, 8 KiB disk") << globerond << "8k" << 0 << full;
+    QTest::newRow("globerond 3 ticks, room for the GIF alone") << globerond << "16k" << 0 << full;
+    QTest::newRow("globerond 3 ticks, files up to 4 KiB") << globerond << "" << 4096 << tooLarge;
+    QTest::newRow("orbites, files up to 16 KiB")
+        << QStringList{"orbites"} << "" << 16384 << tooLarge;
+}
+
+// A write that fails, at any point, ends the recorder with status 1 and one line
+// that names the file and the reason; nothing is left, under the final names or
+// any other.
+void TestRecord::fullDiskLeavesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, disk);
+    QFETCH(int, limit);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = arguments.first();
+    arguments << QStringLiteral("--out") << dir.path();
+
+    Run run;
+    if (!disk.isEmpty()) {
+        run = runRecordOnSmallDisk(arguments, disk, dir.path());
+        if (run.status == 77)
+            QSKIP("no small disk of the test's own: unshare -Urm cannot mount a tmpfs here");
+    } else {
+        run = runRecordLimited(arguments, limit);
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.err.startsWith(
+                 QStringLiteral("record: cannot write %1/%2.").arg(dir.path(), program))
+                 && run.err.contains(reason),
+             qPrintable(run.err));
+    QCOMPARE(entries(dir.path()), QStringList());
+}
+
+// Links at the final names, to files elsewhere: the recording takes their place,
+// and the files they led to are untouched.
+void TestRecord::linksAtTheNamesAreReplacedNotFollowed()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    for (const char* extension : {"gif", "png"}) {
+        const QString target = elsewhere + QStringLiteral("/precious.") + extension;
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("keep me\n"), qint64(8));
+        file.close();
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("globerond.") + extension)));
+    }
+
+    const Run run = runRecord({"globerond", "--ticks", "3", "--out", dir.path()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    for (const char* extension : {"gif", "png"}) {
+        QFile target(elsewhere + QStringLiteral("/precious.") + extension);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("keep me\n"));
+        const QFileInfo written(dir.filePath(QStringLiteral("globerond.") + extension));
+        QVERIFY(!written.isSymLink());
+        QVERIFY(written.isFile());
+    }
+    QCOMPARE(decodeGif(dir.filePath(QStringLiteral("globerond.gif"))).frames.size(), 3);
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("globerond.png"))).size(), QSize(331, 300));
+    QCOMPARE(entries(dir.path()), (QStringList{"elsewhere", "globerond.gif", "globerond.png"}));
 }
 
 QTEST_MAIN(TestRecord)

@@ -19,6 +19,7 @@
 #include <QFontInfo>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 using spectrographe::TForm1;
 
@@ -149,6 +150,8 @@ private slots:
 
     void doubleClicks_data();
     void doubleClicks();
+    void clearingWhereCompositorPlacesWindow_data();
+    void clearingWhereCompositorPlacesWindow();
     void activationRaisedOnce();
     void windowNotActiveAtStartIsActivatedByFirstClick();
 
@@ -519,6 +522,49 @@ void TestSpectrographe::doubleClicks()
     QVERIFY(!form.Timer1->enabled());
     click(form);
     QCOMPARE(nextTick(form), afterPause);
+}
+
+void TestSpectrographe::clearingWhereCompositorPlacesWindow_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("double click during the run") << "double click";
+    QTest::newRow("click once the run is complete: replay") << "replay";
+}
+
+// Natively on Wayland the window is not hidden, which would let the compositor put
+// it anywhere: it is repainted where it is, and the screen shows what a hide and
+// show leaves; the activation is not raised again.
+void TestSpectrographe::clearingWhereCompositorPlacesWindow()
+{
+    QFETCH(QString, gesture);
+    QImage shown[2];
+    for (const bool compositorPlaces : {false, true}) {
+        std::optional<testkit::CompositorPlacesWindows> compositor;
+        if (compositorPlaces)
+            compositor.emplace();
+        TForm1 form;
+        ActivationCounter activations(form);
+        testkit::HideCounter counter;
+        form.installEventFilter(&counter);
+        QVERIFY(open(form));
+        const QPoint where = form.pos();
+        click(form);
+        tickAway(form, gesture == "replay" ? 130 : 60);
+        QVERIFY(redOnScreen(form) > 0);
+
+        if (gesture == "replay")
+            click(form);
+        else
+            doubleClick(form);
+        QCOMPARE(counter.hides, compositorPlaces ? 0 : 1);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.pos(), where);
+        QVERIFY(form.trace().isEmpty());
+        QCOMPARE(redOnScreen(form), 0);
+        QCOMPARE(activations.count, 1);
+        shown[compositorPlaces ? 1 : 0] = testkit::screen(&form);
+    }
+    QCOMPARE(shown[1], shown[0]);
 }
 
 void TestSpectrographe::activationRaisedOnce()

@@ -17,6 +17,7 @@ record=(
 )
 test=(
   xvfb xauth x11-utils               # a virtual X server and xwininfo for the smoke tests
+  weston xwayland qt6-wayland        # a Wayland desktop for the smoke tests: compositor, XWayland, Qt's plugin
   nodejs npm                         # the Earth picture generator and its check
   desktop-file-utils dpkg-dev        # checking the desktop entries; the package's Qt dependencies
   clang libclang-rt-14-dev           # the sanitized build and the fuzzer (their runtimes)

@@ -7,22 +7,55 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
 
 bool haveDisplay()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 #else
     return true;
 #endif
+}
+
+ApplicationArguments::ApplicationArguments(int argc, char** argv)
+    : m_argc(argc)
+    , m_argv(argv, argv + argc)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    bool chosen = isSet("QT_QPA_PLATFORM");
+    for (int k = 1; k < argc && !chosen; ++k)
+        chosen = std::strcmp(argv[k], "-platform") == 0 || std::strcmp(argv[k], "--platform") == 0;
+    if (!chosen && isSet("DISPLAY")) {
+        static char option[] = "-platform";
+        static char xcb[] = "xcb";
+        static char xcbThenWayland[] = "xcb;wayland";
+        char* platform = isSet("WAYLAND_DISPLAY") ? xcbThenWayland : xcb;
+        m_chosen = platform;
+        // After the program's name, before its own arguments.
+        const auto at = m_argv.begin() + std::min(argc, 1);
+        m_argv.insert(at, {option, platform});
+        m_argc += 2;
+    }
+#endif
+    // Programs read their arguments up to argc; C's rule of a null after the last
+    // is kept all the same.
+    m_argv.push_back(nullptr);
 }
 
 int reportNoDisplay(const char* program)
@@ -34,14 +67,15 @@ int reportNoDisplay(const char* program)
     return 1;
 }
 
-void prepareApplication()
+void prepareApplication(QtTexts texts)
 {
     installFontSubstitutes();
     // The programs speak French, and so do the platform's own dialogs and messages,
     // whatever the desktop's language.
     static QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_fr"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (texts == QtTexts::French
+        && qtTexts.load(QStringLiteral("qtbase_fr"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
     // A program with an icon of its own carries it as the resource MAINICON;
     // the others keep the desktop's default one.

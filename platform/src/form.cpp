@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/paintbox.h"
 #include "platform/tracelayer.h"
+#include "platform/windowing.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -10,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <utility>
 
 namespace platform {
 
@@ -49,6 +51,8 @@ Form::~Form() = default;
 
 void Form::setOuterPos(const QPoint& pos)
 {
+    if (isVisible() && !windowing().placesWindows)
+        return;
     m_outerPos = pos;
     move(pos);
 }
@@ -115,8 +119,25 @@ TraceLayer& Form::trace()
     return m_overlay->layer;
 }
 
+void Form::hideForm()
+{
+    if (!isVisible() || windowing().placesWindows) {
+        hide();
+        return;
+    }
+    // What hiding would do to the window's contents, without the hiding.
+    clearTraces();
+    m_repaintInPlace = true;
+}
+
 void Form::showForm()
 {
+    if (std::exchange(m_repaintInPlace, false) && isVisible()) {
+        // The window never left: it is painted again whole, background and
+        // controls, and stays where it is, active or not as it was.
+        update();
+        return;
+    }
     show();
     raise();
     activateWindow();

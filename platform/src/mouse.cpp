@@ -1,6 +1,7 @@
 #include "platform/mouse.h"
 
 #include "platform/form.h"
+#include "platform/windowing.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -51,10 +52,12 @@ void MouseDispatch::keepMouseAcrossHide(QWidget* self, QMouseEvent* event, Handl
 {
     // Qt forgets which widget took a press when its window is hidden, and drops the
     // release that follows. Taking the mouse explicitly keeps the release coming here.
+    // Where only popups may take the mouse, windows are not hidden (Form::hideForm)
+    // and the release comes anyway.
     const int hides = hidesOfOwner(self);
     raise();
     if (hidesOfOwner(self) != hides && self->isVisible()
-        && QGuiApplication::mouseButtons().testFlag(event->button()))
+        && QGuiApplication::mouseButtons().testFlag(event->button()) && windowing().grabsMouse)
         self->grabMouse();
 }
 

@@ -110,14 +110,18 @@ private:
     QString m_cancelText;
 };
 
-// Types `text` into the name box and presses Open.
+// Types `text` into the name box and presses Open. The typing waits until the box
+// has the focus, as a user's does: while it has not, the dialog writes the name of
+// a file that the typed text matches in the list into the box.
 inline DialogStep typeName(const QString& text)
 {
     return [text](QFileDialog& dialog) {
         QLineEdit* box = FileDialogDriver::nameBox(dialog);
-        if (!box)
+        if (!box || !dialog.isActiveWindow())
             return false;
         box->setFocus();
+        if (!box->hasFocus())
+            return false;
         box->setText(text);
         return FileDialogDriver::press(dialog, QDialogButtonBox::Open);
     };

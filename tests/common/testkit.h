@@ -13,6 +13,7 @@
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 #include <platform/tracelayer.h>
+#include <platform/windowing.h>
 
 #include <QColor>
 #include <QEvent>
@@ -97,6 +98,34 @@ protected:
     {
         return event->type() == QEvent::WindowActivate;
     }
+};
+
+// Counts the times a window is hidden by the program (not minimised).
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            ++hides;
+        return false;
+    }
+};
+
+// While it lives, the widget layer behaves as on a native Wayland session, where
+// the compositor places the windows and only popups take the mouse.
+class CompositorPlacesWindows {
+public:
+    CompositorPlacesWindows()
+    {
+        platform::pretendWindowing(
+            platform::Windowing{.placesWindows = false, .grabsMouse = false});
+    }
+    ~CompositorPlacesWindows() { platform::pretendWindowing(std::nullopt); }
+    CompositorPlacesWindows(const CompositorPlacesWindows&) = delete;
+    CompositorPlacesWindows& operator=(const CompositorPlacesWindows&) = delete;
 };
 
 // Shows a form and waits until it is on screen and is the active window.

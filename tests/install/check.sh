@@ -125,6 +125,13 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
     fail "the package's Depends line lacks $dependency: '$depends'"
 done
 
+# The programs prefer X11 wherever an X display is reachable and work natively on
+# Wayland too; Qt's Wayland plugin is the desktop's to bring, never the package's.
+for field_name in Depends Recommends Suggests; do
+  [[ "$(field "$field_name")" != *wayland* ]] ||
+    fail "the package's $field_name line names a Wayland package: '$(field "$field_name")'"
+done
+
 dpkg-deb -c "$deb" >"$scratch/contents"
 awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' "$scratch/contents" | sort >"$scratch/packaged"
 if ! diff -u "$scratch/expected" "$scratch/packaged" >"$scratch/difference"; then

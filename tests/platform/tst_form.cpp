@@ -1,6 +1,8 @@
 // The window itself: when it is activated, how its traces are lost to hiding and
-// showing and where they lie between its controls, hints that fall back to it, key
-// preview, being shown once created, and a label's colour changed under a trace.
+// showing (or, where the compositor places the windows, to a repaint in place) and
+// where they lie between its controls, hints that fall back to it, key preview,
+// being shown once created, a label's colour changed under a trace, moving it, and
+// the platform plugin the start-up chooses.
 
 #include "platformkit.h"
 #include "testkit.h"
@@ -39,6 +41,10 @@ private slots:
 
     // Traces on the window.
     void hideAndShowClearsTraces();
+    void hideFormClearsTracesWhereverWindowsArePlaced_data();
+    void hideFormClearsTracesWhereverWindowsArePlaced();
+    void shownWindowMovedOnlyWhereProgramPlacesIt_data();
+    void shownWindowMovedOnlyWhereProgramPlacesIt();
     void tracesLieBetweenGraphicAndWindowedControls();
     void labelColourSetByHandlerShowsUnderTrace();
 
@@ -47,6 +53,10 @@ private slots:
     void hintsFallBackToTheWindow();
     void keyPreview_data();
     void keyPreview();
+
+    // Start-up.
+    void x11PreferredWhereReachable_data();
+    void x11PreferredWhereReachable();
 };
 
 void TestForm::initTestCase()
@@ -137,6 +147,84 @@ void TestForm::hideAndShowClearsTraces()
     const QImage shown = testkit::screen(&sheet.form);
     QCOMPARE(testkit::countColour(shown, shown.rect(), clBlue), 0);
     QCOMPARE(testkit::countColour(shown, shown.rect(), clRed), 0);
+}
+
+void TestForm::hideFormClearsTracesWhereverWindowsArePlaced_data()
+{
+    QTest::addColumn<bool>("compositorPlaces");
+    QTest::newRow("the program places its windows: hidden and shown") << false;
+    QTest::newRow("the compositor places them: repainted where it is") << true;
+}
+
+void TestForm::hideFormClearsTracesWhereverWindowsArePlaced()
+{
+    QFETCH(bool, compositorPlaces);
+    std::optional<testkit::CompositorPlacesWindows> compositor;
+    if (compositorPlaces)
+        compositor.emplace();
+
+    DrawingSheet sheet;
+    QStringList activations;
+    sheet.form.onActivate = [&](QObject*) { activations << QStringLiteral("activate"); };
+    testkit::HideCounter counter;
+    sheet.form.installEventFilter(&counter);
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    const QImage before = testkit::screen(&sheet.form);
+    const QPoint where = sheet.form.pos();
+    Canvas* formCanvas = sheet.form.canvas();
+    formCanvas->brush.color = clBlue;
+    formCanvas->pen.color = clBlue;
+    formCanvas->Ellipse(160, 120, 180, 140);
+    sheet.canvas()->pen.color = clRed;
+    sheet.canvas()->pen.width = 4;
+    sheet.canvas()->Ellipse(50, 50, 51, 51);
+    QVERIFY(testkit::screen(&sheet.form) != before);
+
+    sheet.form.hideForm();
+    sheet.form.showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet.form));
+    // The same window on the screen as before anything was drawn.
+    QCOMPARE(counter.hides, compositorPlaces ? 0 : 1);
+    QCOMPARE(sheet.form.hideCount(), counter.hides);
+    QVERIFY(sheet.form.isVisible());
+    QCOMPARE(sheet.form.pos(), where);
+    QVERIFY(sheet.form.trace().isEmpty());
+    QVERIFY(sheet.trace().isEmpty());
+    QCOMPARE(testkit::screen(&sheet.form), before);
+    QCOMPARE(activations, QStringList{"activate"});
+
+    // Drawings made after it stay, as after a real hide and show.
+    formCanvas->Ellipse(160, 120, 180, 140);
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {170, 130}), clBlue));
+}
+
+void TestForm::shownWindowMovedOnlyWhereProgramPlacesIt_data()
+{
+    QTest::addColumn<bool>("compositorPlaces");
+    QTest::newRow("the program places its windows: moved") << false;
+    QTest::newRow("the compositor places them: left where it is") << true;
+}
+
+void TestForm::shownWindowMovedOnlyWhereProgramPlacesIt()
+{
+    QFETCH(bool, compositorPlaces);
+    std::optional<testkit::CompositorPlacesWindows> compositor;
+    if (compositorPlaces)
+        compositor.emplace();
+
+    Form form;
+    form.resize(200, 100);
+    // A window not yet shown takes its stored place anyway: the compositor may
+    // take it as a hint.
+    form.setOuterPos({200, 156});
+    QCOMPARE(form.outerPos(), QPoint(200, 156));
+    QVERIFY(testkit::showAndActivate(form));
+    QCOMPARE(form.pos(), QPoint(200, 156));
+
+    form.setOuterPos({200, 2});
+    const QPoint expected = compositorPlaces ? QPoint(200, 156) : QPoint(200, 2);
+    QCOMPARE(form.outerPos(), expected);
+    QCOMPARE(form.pos(), expected);
 }
 
 void TestForm::tracesLieBetweenGraphicAndWindowedControls()
@@ -295,6 +383,85 @@ void TestForm::keyPreview()
     QTRY_COMPARE(QApplication::focusWidget(), nullptr);
     testkit::key(&form, Qt::Key_X);
     QCOMPARE(seen, swallow ? (QStringList{"down", "up"}) : (QStringList{"down", "press:x", "up"}));
+}
+
+// ---------------------------------------------------------------------------------
+// Start-up
+
+void TestForm::x11PreferredWhereReachable_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("x11");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList none;
+    const QStringList x11{"-platform", "xcb"};
+    const QStringList x11ThenWayland{"-platform", "xcb;wayland"};
+    // clang-format off
+    QTest::newRow("X display only") << "" << ":0" << "" << none << x11;
+    QTest::newRow("X and Wayland displays: X, Wayland if X fails") << "" << ":0" << "wayland-0" << none << x11ThenWayland;
+    QTest::newRow("Wayland display only: Qt's own choice") << "" << "" << "wayland-0" << none << none;
+    QTest::newRow("no display: Qt's own choice") << "" << "" << "" << none << none;
+    QTest::newRow("the user's platform wins") << "wayland" << ":0" << "wayland-0" << none << none;
+    QTest::newRow("the user's -platform wins") << "" << ":0" << "wayland-0" << QStringList{"-platform", "wayland"} << QStringList{"-platform", "wayland"};
+    QTest::newRow("the program's own arguments follow") << "" << ":0" << "" << QStringList{"-x", "y"} << (x11 + QStringList{"-x", "y"});
+    // clang-format on
+}
+
+void TestForm::x11PreferredWhereReachable()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, x11);
+    QFETCH(QString, wayland);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+
+    // The test's own environment is put back once it is read.
+    struct Variable {
+        const char* name;
+        QString value;
+    };
+    const Variable variables[]{{"QT_QPA_PLATFORM", chosen},
+                               {"DISPLAY", x11},
+                               {"WAYLAND_DISPLAY", wayland}};
+    std::vector<std::optional<QByteArray>> saved;
+    saved.reserve(std::size(variables));
+    for (const Variable& variable : variables) {
+        saved.push_back(qEnvironmentVariableIsSet(variable.name)
+                            ? std::optional(qgetenv(variable.name))
+                            : std::nullopt);
+        if (variable.value.isEmpty())
+            qunsetenv(variable.name);
+        else
+            qputenv(variable.name, variable.value.toUtf8());
+    }
+
+    std::vector<QByteArray> texts{QByteArray("programme")};
+    texts.reserve(size_t(arguments.size()) + 1);
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    ApplicationArguments made(int(texts.size()), argv.data());
+
+    for (size_t k = 0; k < saved.size(); ++k) {
+        if (saved[k])
+            qputenv(variables[k].name, *saved[k]);
+        else
+            qunsetenv(variables[k].name);
+    }
+
+    QStringList got;
+    for (int k = 1; k < made.argc(); ++k)
+        got << QString::fromUtf8(made.argv()[k]);
+    QCOMPARE(got, expected);
+    QCOMPARE(QString::fromUtf8(made.argv()[0]), QStringLiteral("programme"));
+    QCOMPARE(made.argv()[made.argc()], nullptr);
 }
 
 QTEST_MAIN(TestForm)

@@ -1,5 +1,6 @@
 // Files and other programs: the open-file dialog (its filters, the file it keeps, a
-// file that must exist), starting programs with their arguments whole and reporting
+// file that must exist, typed names taken as they stand, the working folder it
+// leaves in the chosen file's folder), starting programs with their arguments whole and reporting
 // the starts that fail, and deleting files.
 
 #include "filedialogkit.h"
@@ -23,12 +24,19 @@ class TestLaunching : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     // Open-file dialog.
     void openDialogNameFilters_data();
     void openDialogNameFilters();
     void openDialogKeepsConfirmedFile();
     void openDialogFileMustExist();
+    void openDialogTakesTypedNameAsItStands_data();
+    void openDialogTakesTypedNameAsItStands();
+    void openDialogLeavesWorkingFolderInChosenFolder();
+
+private:
+    QString m_workingFolder;
 
     // Starting programs and deleting files.
     void startProgramPassesArgumentsWhole();
@@ -41,6 +49,14 @@ void TestLaunching::initTestCase()
 {
     setFloatingPointMode();
     prepareApplication();
+    m_workingFolder = QDir::currentPath();
+}
+
+void TestLaunching::cleanup()
+{
+    // A confirmed dialog moves the working folder, maybe into a scratch folder that
+    // is gone once its test ends.
+    QDir::setCurrent(m_workingFolder);
 }
 
 // ---------------------------------------------------------------------------------
@@ -147,6 +163,92 @@ void TestLaunching::openDialogFileMustExist()
     QVERIFY(driver.done());
     QVERIFY(tries >= 2);
     QCOMPARE(dialog->fileName(), QString());
+}
+
+void TestLaunching::openDialogTakesTypedNameAsItStands_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("mustExist");
+
+    // "@" stands for the folder the dialog shows. Qt alone would read each quoted
+    // part as a name of its own: "hi", or "a" and "b".
+    // clang-format off
+    QTest::newRow("quotes inside a name") << "say \"hi\".txt" << "say \"hi\".txt" << false;
+    QTest::newRow("quotes inside a full path") << "@/say \"hi\".txt" << "say \"hi\".txt" << false;
+    QTest::newRow("a name that looks like a list") << "\"a\" \"b\"" << "\"a\" \"b\"" << false;
+    QTest::newRow("one quote") << "l\"apostrophe.txt" << "l\"apostrophe.txt" << false;
+    QTest::newRow("quotes, file that must exist") << "say \"hi\".txt" << "say \"hi\".txt" << true;
+    // clang-format on
+}
+
+void TestLaunching::openDialogTakesTypedNameAsItStands()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(bool, mustExist);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = QFileInfo(scratch.path()).canonicalFilePath();
+    const QString path = folder + QLatin1Char('/') + file;
+    // Files named after each quoted part are there too: the wrong reading would
+    // find them.
+    for (const QString& name :
+         {file, QStringLiteral("hi"), QStringLiteral("a"), QStringLiteral("apostrophe.txt")})
+        QVERIFY(QFile(folder + QLatin1Char('/') + name).open(QIODevice::WriteOnly));
+
+    Form form;
+    auto* dialog = new OpenDialog(&form);
+    dialog->setInitialDir(folder);
+    dialog->setFileMustExist(mustExist);
+    QVERIFY(testkit::showAndActivate(form));
+    testkit::FileDialogDriver driver(testkit::typeName(typed.replace(QLatin1Char('@'), folder)));
+    QVERIFY(dialog->execute());
+    QVERIFY(driver.done());
+    QCOMPARE(dialog->fileName(), QDir::toNativeSeparators(path));
+}
+
+void TestLaunching::openDialogLeavesWorkingFolderInChosenFolder()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString root = QFileInfo(scratch.path()).canonicalFilePath();
+    QVERIFY(QDir(root).mkpath(QStringLiteral("tutos/chimie")));
+    const QString folder = root + QStringLiteral("/tutos/chimie");
+    const QString picked = folder + QStringLiteral("/ALCOOLS.QUB");
+    QVERIFY(QFile(picked).open(QIODevice::WriteOnly));
+    QVERIFY(QDir::setCurrent(root));
+
+    Form form;
+    OpenDialog chooser(&form);
+    OpenDialog* dialog = &chooser;
+    QVERIFY(testkit::showAndActivate(form));
+
+    // A cancel leaves the working folder where it was.
+    {
+        testkit::FileDialogDriver driver(testkit::cancel());
+        QVERIFY(!dialog->execute());
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(QDir::currentPath(), root);
+
+    // A file picked from the list, or typed, makes its folder the working folder,
+    // whether or not the file exists.
+    {
+        testkit::FileDialogDriver driver(testkit::pickFile(picked));
+        QVERIFY(dialog->execute());
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(QDir::currentPath(), folder);
+    QVERIFY(QFile::exists(QStringLiteral("ALCOOLS.QUB")));
+    QVERIFY(QDir::setCurrent(QDir::homePath()));
+    {
+        testkit::FileDialogDriver driver(testkit::typeName(root + QStringLiteral("/NOUVEAU.QUB")));
+        QVERIFY(dialog->execute());
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(QDir::currentPath(), root);
 }
 
 // ---------------------------------------------------------------------------------

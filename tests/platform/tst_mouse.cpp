@@ -30,6 +30,8 @@ private slots:
     void labelWithoutHandlerSwallowsClicks();
     void releaseComesBackAfterHandlerHidesWindow_data();
     void releaseComesBackAfterHandlerHidesWindow();
+    void mouseTakenOnlyWhereWindowReallyHides_data();
+    void mouseTakenOnlyWhereWindowReallyHides();
 };
 
 void TestMouse::initTestCase()
@@ -181,6 +183,55 @@ void TestMouse::releaseComesBackAfterHandlerHidesWindow()
     testkit::click(sheet.bare, sheet.bare->rect().center());
     testkit::click(&sheet.form, sheet.background());
     QCOMPARE(sheet.log, (QStringList{"form:down(L)", "form:click", "form:up(L)"}));
+}
+
+void TestMouse::mouseTakenOnlyWhereWindowReallyHides_data()
+{
+    QTest::addColumn<bool>("compositorPlaces");
+    QTest::newRow("the program places its windows: hidden, the mouse taken") << false;
+    QTest::newRow("the compositor places them: not hidden, nothing taken") << true;
+}
+
+// A double click whose handler clears the window: while the button is still down,
+// the control holds the mouse only if the window was really hidden. Where only
+// popups may take the mouse, trying would print a warning; there the window is
+// repainted in place, and the release reaches the control all the same.
+void TestMouse::mouseTakenOnlyWhereWindowReallyHides()
+{
+    QFETCH(bool, compositorPlaces);
+    std::optional<testkit::CompositorPlacesWindows> compositor;
+    if (compositorPlaces)
+        compositor.emplace();
+
+    MouseSheet sheet;
+    const NotifyEvent logged = sheet.form.mouse.onDblClick;
+    sheet.form.mouse.onDblClick = [&](QObject* sender) {
+        logged(sender);
+        sheet.form.hideForm();
+        sheet.form.showForm();
+    };
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    sheet.log.clear();
+
+    // Who holds the mouse when the last release arrives, before the control has
+    // seen it.
+    struct GrabWatcher : QObject {
+        QList<QWidget*> atRelease;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonRelease)
+                atRelease << QWidget::mouseGrabber();
+            return false;
+        }
+    } watcher;
+    sheet.form.installEventFilter(&watcher);
+    testkit::doubleClick(&sheet.form, sheet.background());
+    QCOMPARE(sheet.log,
+             (QStringList{"form:down(L)", "form:click", "form:up(L)", "form:dbl", "form:down(L)",
+                          "form:up(L)"}));
+    QCOMPARE(watcher.atRelease.size(), 2);
+    QCOMPARE(watcher.atRelease.last(), compositorPlaces ? nullptr : &sheet.form);
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
 }
 
 QTEST_MAIN(TestMouse)

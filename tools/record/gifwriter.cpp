@@ -210,7 +210,9 @@ bool GifWriter::fail(const QString& what, int code)
 {
     if (m_error.isEmpty()) {
         m_error = what;
-        if (!m_out->errorString().isEmpty() && code == E_GIF_ERR_WRITE_FAILED)
+        // giflib reports a failed write as one of these two; the device knows why.
+        const bool writeFailed = code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL;
+        if (writeFailed && !m_out->errorString().isEmpty())
             m_error += QStringLiteral(": ") + m_out->errorString();
         else if (const char* reason = GifErrorString(code))
             m_error += QStringLiteral(": ") + QString::fromLatin1(reason);

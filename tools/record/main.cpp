@@ -8,6 +8,7 @@
 #include <platform/fpmode.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     QString error;
     const std::optional<record::Options> options = record::parseArguments(arguments, &error);
     if (!options) {
-        std::fprintf(stderr, "record: %s\n%s\n", qPrintable(error), qPrintable(record::usage()));
+        std::fprintf(stderr, "record: %s (record --help lists the options)\n", qPrintable(error));
         return 2;
     }
 
@@ -52,7 +53,11 @@ int main(int argc, char** argv)
     platform::setFloatingPointMode();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    platform::prepareApplication();
+    // The tool speaks English, and so do the reasons it gives for a failure ("No
+    // space left on device"), which come from Qt's texts and, since the
+    // application object took the session's locale, from the system's.
+    platform::prepareApplication(platform::QtTexts::English);
+    std::setlocale(LC_MESSAGES, "C");
 
     // On a terminal, one line that counts the ticks, rewritten in place and wiped
     // at the end.

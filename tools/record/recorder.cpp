@@ -2,17 +2,19 @@
 
 #include "demos.h"
 #include "gifwriter.h"
+#include "outputfile.h"
 
 #include <platform/form.h>
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTest>
 #include <charconv>
 #include <climits>
+#include <system_error>
 
 namespace record {
 namespace {
@@ -70,8 +72,11 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
         *error = message;
         return std::nullopt;
     };
+    QStringList given;
     for (int k = 0; k < arguments.size(); ++k) {
         QString argument = arguments[k];
+        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")))
+            return fail(QStringLiteral("unknown option '%1'").arg(argument));
         if (!argument.startsWith(QLatin1String("--"))) {
             if (!options.program.isEmpty())
                 return fail(QStringLiteral("one program at a time: '%1' and '%2'")
@@ -94,6 +99,11 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
                    || argument == QLatin1String("--out")) {
             return fail(QStringLiteral("%1 needs a value").arg(argument));
         }
+        const bool known = argument == QLatin1String("--ticks")
+            || argument == QLatin1String("--scale") || argument == QLatin1String("--out");
+        if (known && given.contains(argument))
+            return fail(QStringLiteral("%1 given twice").arg(argument));
+        given << argument;
         if (argument == QLatin1String("--ticks")) {
             const std::optional<int> ticks = positiveNumber(value);
             if (!ticks)
@@ -191,19 +201,22 @@ QString recordDemo(const Options& options, const Progress& progress)
     if (!demo)
         return QStringLiteral("unknown program '%1'").arg(options.program);
     const QDir dir(options.outDir);
-    if (!QDir().mkpath(dir.path()))
-        return QStringLiteral("cannot create the folder %1").arg(dir.path());
+    std::error_code failure;
+    std::filesystem::create_directories(nativePath(dir.path()), failure);
+    if (failure)
+        return QStringLiteral("cannot create the folder %1: %2")
+            .arg(dir.path(), QString::fromStdString(failure.message()));
 
     // Both files are written under temporary names beside the final ones and take
     // those names only once complete.
-    QSaveFile gifFile(dir.filePath(options.program + QStringLiteral(".gif")));
-    QSaveFile pngFile(dir.filePath(options.program + QStringLiteral(".png")));
-    for (QSaveFile* file : {&gifFile, &pngFile}) {
-        if (!file->open(QIODevice::WriteOnly))
-            return QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString());
+    OutputFile gifFile(dir.filePath(options.program + QStringLiteral(".gif")));
+    OutputFile pngFile(dir.filePath(options.program + QStringLiteral(".png")));
+    for (OutputFile* file : {&gifFile, &pngFile}) {
+        if (!file->open())
+            return file->errorString();
     }
 
-    GifWriter gif(&gifFile);
+    GifWriter gif(gifFile.device());
     // Each frame is written once the next one has come, so that the last one, the
     // picture the window keeps when the run is over, can be held before the loop.
     Frame last;
@@ -222,11 +235,22 @@ QString recordDemo(const Options& options, const Progress& progress)
         gif.addFrame(last.image, std::max(last.delay, kFinalHoldCs));
     if (!gif.errorString().isEmpty() || !gif.finish())
         return QStringLiteral("cannot write %1: %2").arg(gifFile.fileName(), gif.errorString());
-    if (!last.image.save(&pngFile, "PNG"))
-        return QStringLiteral("cannot write %1: %2").arg(pngFile.fileName(), pngFile.errorString());
-    for (QSaveFile* file : {&gifFile, &pngFile}) {
-        if (!file->commit())
-            return QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString());
+    // The picture is made in memory and written in one piece: a write that fails
+    // inside the PNG library would print its own message beside the tool's line.
+    QByteArray png;
+    QBuffer pngBytes(&png);
+    if (!pngBytes.open(QIODevice::WriteOnly) || !last.image.save(&pngBytes, "PNG"))
+        return QStringLiteral("cannot write %1: the picture could not be made")
+            .arg(pngFile.fileName());
+    if (pngFile.device()->write(png) != png.size())
+        return QStringLiteral("cannot write %1: %2")
+            .arg(pngFile.fileName(), pngFile.device()->errorString());
+    if (!gifFile.commit())
+        return gifFile.errorString();
+    if (!pngFile.commit()) {
+        // Both or neither.
+        QFile::remove(gifFile.fileName());
+        return pngFile.errorString();
     }
     return {};
 }

@@ -41,6 +41,9 @@ public:
     KeyHandlers keys;
 
     QPoint outerPos() const { return m_outerPos; }
+    // Moves the window. Where the compositor places the windows (natively on
+    // Wayland) a shown window cannot be moved, and it stays where it is: the move is
+    // skipped, so that the form does not believe its window is somewhere it is not.
     void setOuterPos(const QPoint& pos);
     BorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(BorderStyle style);
@@ -60,13 +63,22 @@ public:
     Canvas* canvas();
     TraceLayer& trace();
 
-    // Makes the window visible and brings it to the front.
+    // Hides the window, to be shown again by showForm(): it comes back with its
+    // background and controls repainted and its drawings gone. Where the windowing
+    // system would not put it back where it was (natively on Wayland, where the
+    // compositor places it anew), the window is not hidden at all: its drawings go
+    // at once and showForm() repaints it where it is, which looks the same on the
+    // screen.
+    void hideForm();
+
+    // Makes the window visible and brings it to the front; after hideForm(), see
+    // there.
     void showForm();
 
     void ensureActivated();
     bool activated() const { return m_activated; }
 
-    // How many times the window has been hidden by the program. A mouse handler
+    // How many times the window has really been hidden by the program. A mouse handler
     // that hides and shows the window again can be told from one that did not.
     int hideCount() const { return m_hideCount; }
 
@@ -95,6 +107,7 @@ private:
     bool m_stayOnTop = false;
     bool m_activated = false;
     int m_hideCount = 0;
+    bool m_repaintInPlace = false;
     bool m_shownWhenCreated = false;
     KeyPreview* m_keyPreview = nullptr;
     TraceOverlay* m_overlay = nullptr;

@@ -17,6 +17,7 @@ namespace platform {
 // "Texts|*.txt;*.TXT;|All files|*". The typed or chosen file need not exist unless
 // asked for. The dialog is Qt's own, never the desktop's, so that it looks the same
 // everywhere and a test can find it (its object name is this object's) and fill it.
+// It asks for one file: a typed name is taken as it stands, double quotes included.
 class OpenDialog : public QObject {
     Q_OBJECT
 
@@ -40,7 +41,8 @@ public:
     void setFileName(const QString& path) { m_fileName = path; }
 
     // Shows the dialog and waits until it is closed. Returns true when a file was
-    // confirmed, which is then the file name; a cancel leaves the name as it was.
+    // confirmed, which is then the file name, and whose folder is then the process's
+    // working folder; a cancel leaves both as they were.
     bool execute();
 
     // The stored filter as Qt's name filters: "Texts (*.txt *.TXT)", one per pair.
