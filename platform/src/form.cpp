@@ -131,6 +131,14 @@ void Form::ensureActivated()
         onActivate(this);
 }
 
+void Form::setDrawingScale(qreal scale)
+{
+    if (scale <= 0 || scale == m_drawingScale)
+        return;
+    m_drawingScale = scale;
+    clearTraces();
+}
+
 void Form::clearTraces()
 {
     m_overlay->layer.clear();
