@@ -103,11 +103,17 @@ public:
 
     void embed()
     {
+        // The control that had the focus keeps it.
+        QWidget* focus = m_form.focusWidget();
         m_proxy = m_scene.addWidget(&m_form, Qt::Widget);
         m_proxy->setPos(0, 0);
         m_scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_form.size())));
         m_form.show();
-        m_form.setFocus();
+        if (focus != nullptr)
+            focus->setFocus();
+        else
+            m_form.setFocus();
+        setFocus();
         fit();
     }
 
@@ -422,15 +428,10 @@ void Classroom::enlarge(bool fullScreen)
             m_stage->setGeometry(screen->geometry());
         m_stage->showFullScreen();
     } else {
-        // As large as asked, as far as the screen allows.
-        qreal zoom = m_zoom;
+        // As large as asked; a window manager that keeps it smaller (a screen too
+        // small for it) gets the largest scale that fits.
+        const qreal zoom = m_zoom;
         const QSize size = m_form.size();
-        if (QScreen* screen = m_form.screen()) {
-            const QRect room = screen->availableGeometry();
-            zoom = std::min({zoom, room.width() / static_cast<qreal>(size.width()),
-                             room.height() / static_cast<qreal>(size.height())});
-            zoom = std::max(zoom, 1.0);
-        }
         m_stage->setLimit(zoom);
         const QSize enlarged(static_cast<int>(std::ceil(size.width() * zoom)),
                              static_cast<int>(std::ceil(size.height() * zoom)));
