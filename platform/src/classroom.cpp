@@ -45,19 +45,6 @@ const char* const kQtValueOptions[] = {"platform",        "platformpluginpath",
                                        "geometry",        "session"};
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
-std::optional<Pace> paceFromName(const QString& name)
-{
-    const QString word = name.trimmed().toLower();
-    if (word == QLatin1String("slow") || word == QLatin1String("lente")
-        || word == QLatin1String("lent"))
-        return Pace::Slow;
-    if (word == QLatin1String("normal") || word == QLatin1String("normale"))
-        return Pace::Normal;
-    if (word == QLatin1String("fast") || word == QLatin1String("rapide"))
-        return Pace::Fast;
-    return std::nullopt;
-}
-
 std::optional<qreal> zoomFromText(QString text)
 {
     // "1.5" as well as the French "1,5".
@@ -210,6 +197,19 @@ private:
     qreal m_limit = kMaxZoom;
     qreal m_scale = 0;
 };
+
+std::optional<Pace> paceFromName(const QString& name)
+{
+    const QString word = name.trimmed().toLower();
+    if (word == QLatin1String("slow") || word == QLatin1String("lente")
+        || word == QLatin1String("lent"))
+        return Pace::Slow;
+    if (word == QLatin1String("normal") || word == QLatin1String("normale"))
+        return Pace::Normal;
+    if (word == QLatin1String("fast") || word == QLatin1String("rapide"))
+        return Pace::Fast;
+    return std::nullopt;
+}
 
 QString paceName(Pace pace)
 {

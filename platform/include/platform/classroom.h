@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QGraphicsProxyWidget;
 class QGraphicsScene;
@@ -55,8 +56,10 @@ QString keysHelp(ProgramKind kind);
 // The program's version, as --version prints it.
 QString programVersion();
 
-// The words a pace is called by in the notice and on the command line.
+// The words a pace is called by in the notice.
 QString paceName(Pace pace);
+// The pace a command line names: slow, normal or fast (or lente, normale, rapide).
+std::optional<Pace> paceFromName(const QString& name);
 
 // The classroom keys and the enlarged window of one program's main form. It shows
 // the form, and from then on watches the keys that reach it, whichever control has
