@@ -413,7 +413,7 @@ void Classroom::enlarge(bool fullScreen)
     if (!stage()) {
         if (!m_stage)
             m_stage = std::make_unique<Stage>(m_form);
-        m_formPos = m_form.pos();
+        m_formGeometry = m_form.geometry();
         // The form leaves the desktop for the stage; as any hiding of it, that
         // repaints it whole and its drawings go.
         if (m_form.isVisible())
@@ -442,7 +442,7 @@ void Classroom::enlarge(bool fullScreen)
         if (QScreen* screen = m_form.screen()) {
             // Kept on the screen, where the form stood as far as possible.
             const QRect room = screen->availableGeometry();
-            QRect frame(m_formPos, enlarged);
+            QRect frame(m_formGeometry.topLeft(), enlarged);
             frame.moveRight(std::min(frame.right(), room.right()));
             frame.moveBottom(std::min(frame.bottom(), room.bottom()));
             frame.moveLeft(std::max(frame.left(), room.left()));
@@ -461,7 +461,8 @@ void Classroom::restore()
     m_stage->release();
     m_form.hide();
     m_form.setDrawingScale(1.0);
-    m_form.move(m_formPos);
+    // Back where it was on the desktop.
+    m_form.setGeometry(m_formGeometry);
     m_form.show();
     m_form.raise();
     m_form.activateWindow();

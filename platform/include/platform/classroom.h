@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -131,7 +132,7 @@ private:
     Demonstration* m_demonstration;
     qreal m_zoom = 1.0;
     Pace m_pace = Pace::Normal;
-    QPoint m_formPos;
+    QRect m_formGeometry;
     std::unique_ptr<Stage> m_stage;
     std::unique_ptr<QWidget> m_help;
     QLabel* m_notice = nullptr;
