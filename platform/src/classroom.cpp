@@ -8,6 +8,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -92,6 +93,10 @@ public:
     {
         // The control that had the focus keeps it.
         QWidget* focus = m_form.focusWidget();
+        // The stage is the program's window now: closing it ends the program, which
+        // the form, shown inside it, would otherwise keep alive.
+        m_quitOnClose = m_form.testAttribute(Qt::WA_QuitOnClose);
+        m_form.setAttribute(Qt::WA_QuitOnClose, false);
         m_proxy = m_scene.addWidget(&m_form, Qt::Widget);
         m_proxy->setPos(0, 0);
         m_scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_form.size())));
@@ -111,6 +116,7 @@ public:
         m_proxy->setWidget(nullptr);
         delete m_proxy;
         m_proxy = nullptr;
+        m_form.setAttribute(Qt::WA_QuitOnClose, m_quitOnClose);
     }
 
     bool holdsForm() const { return m_proxy != nullptr; }
@@ -196,6 +202,7 @@ private:
     QGraphicsProxyWidget* m_proxy = nullptr;
     qreal m_limit = kMaxZoom;
     qreal m_scale = 0;
+    bool m_quitOnClose = true;
 };
 
 std::optional<Pace> paceFromName(const QString& name)
@@ -587,8 +594,11 @@ QWidget* Classroom::topWindow() const
 void Classroom::showHelp()
 {
     if (!m_help) {
-        m_help = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+        // A window of its own, which Escape closes and which does not keep the
+        // program alive once its window is closed.
+        m_help = std::make_unique<QDialog>();
         m_help->setObjectName(QStringLiteral("classroomHelp"));
+        m_help->setAttribute(Qt::WA_QuitOnClose, false);
         m_help->setWindowTitle(QStringLiteral("Aide : touches et options"));
         auto* layout = new QVBoxLayout(m_help.get());
         auto* text = new QLabel(m_help.get());
