@@ -1,7 +1,8 @@
 #include "platform/tracelayer.h"
 
+#include "platform/form.h"
+
 #include <QPainter>
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -16,9 +17,9 @@ qreal TraceLayer::ratio() const
 {
     // A window shown enlarged (on a projector) draws at its screen's resolution times
     // its scale; its form says the scale, 1 when it is shown as it is.
-    const QVariant scale = m_owner->window()->property("drawingScale");
-    const qreal enlarged = scale.isValid() ? scale.toReal() : 1.0;
-    return m_owner->devicePixelRatioF() * (enlarged > 0 ? enlarged : 1.0);
+    const auto* form = qobject_cast<const Form*>(m_owner->window());
+    const qreal enlarged = form != nullptr ? form->drawingScale() : 1.0;
+    return m_owner->devicePixelRatioF() * enlarged;
 }
 
 QImage& TraceLayer::image()

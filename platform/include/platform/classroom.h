@@ -5,15 +5,14 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
-class QGraphicsProxyWidget;
-class QGraphicsScene;
+class QEvent;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 class QWidget;
