@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -363,9 +364,25 @@ Classroom::Classroom(Form& form, ProgramKind kind, Demonstration* demonstration)
     , m_kind(kind)
     , m_demonstration(demonstration)
 {
+    m_later = new QTimer(this);
+    m_later->setSingleShot(true);
+    m_later->setInterval(0);
+    connect(m_later, &QTimer::timeout, this, [this] {
+        const std::function<void()> action = std::exchange(m_pending, nullptr);
+        if (action)
+            action();
+    });
     // Keys go to whichever widget has the focus, in the form or in the stage: they
     // are looked at on their way through the application.
     QApplication::instance()->installEventFilter(this);
+}
+
+void Classroom::runLater(std::function<void()> action)
+{
+    // What a key asks for that changes windows or opens a dialog waits until the
+    // key's own delivery is over: the window that received it may go.
+    m_pending = std::move(action);
+    m_later->start();
 }
 
 Classroom::~Classroom()
@@ -646,19 +663,17 @@ bool Classroom::handleKey(QKeyEvent* key)
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool plain = mods == Qt::NoModifier || mods == Qt::ShiftModifier;
 
-    auto later = [this](auto action) { QTimer::singleShot(0, this, action); };
-
     if (code == Qt::Key_F11 && mods == Qt::NoModifier) {
         const bool on = !isFullScreen();
-        later([this, on] { setFullScreen(on); });
+        runLater([this, on] { setFullScreen(on); });
         return true;
     }
     if (code == Qt::Key_Escape && mods == Qt::NoModifier && isFullScreen()) {
-        later([this] { setFullScreen(false); });
+        runLater([this] { setFullScreen(false); });
         return true;
     }
     if (code == Qt::Key_F1 && mods == Qt::NoModifier) {
-        later([this] { showHelp(); });
+        runLater([this] { showHelp(); });
         return true;
     }
     if (m_kind != ProgramKind::Animation)
@@ -682,7 +697,7 @@ bool Classroom::handleKey(QKeyEvent* key)
         return true;
     }
     if (code == Qt::Key_S && mods == Qt::ControlModifier) {
-        later([this] { savePictureAs(); });
+        runLater([this] { savePictureAs(); });
         return true;
     }
     return false;

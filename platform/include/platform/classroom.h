@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -125,6 +126,7 @@ private:
     void restore();
     void showNotice(const QString& text);
     QWidget* topWindow() const;
+    void runLater(std::function<void()> action);
 
     Form& m_form;
     ProgramKind m_kind;
@@ -136,6 +138,8 @@ private:
     std::unique_ptr<QWidget> m_help;
     QLabel* m_notice = nullptr;
     QTimer* m_noticeTimer = nullptr;
+    QTimer* m_later = nullptr;
+    std::function<void()> m_pending;
 };
 
 } // namespace platform
