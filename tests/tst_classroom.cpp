@@ -712,6 +712,8 @@ void TestClassroom::launcherHasOnlyTheWindowKeys()
     QVERIFY(QTest::qWaitForWindowActive(classroom.stage()));
     QCOMPARE(classroom.scale(), 1.5);
     QCOMPARE(classroom.stage()->size(), QSize(300, 150));
+    // The launcher's file dialog comes up over the enlarged window, not inside it.
+    QCOMPARE(platform::desktopWindow(&form), classroom.stage());
     QTest::keyClick(classroom.stage()->windowHandle(), Qt::Key_F11);
     QTRY_VERIFY(classroom.isFullScreen());
     QTest::keyClick(classroom.stage()->windowHandle(), Qt::Key_F11);

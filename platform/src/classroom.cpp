@@ -603,9 +603,7 @@ void Classroom::savePictureAs()
 
 QWidget* Classroom::topWindow() const
 {
-    if (QWidget* shown = stage())
-        return shown;
-    return &m_form;
+    return desktopWindow(&m_form);
 }
 
 void Classroom::showHelp()

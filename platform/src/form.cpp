@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -235,6 +238,16 @@ void Form::colorChanged()
     colours.setColor(QPalette::Window, color());
     setPalette(colours);
     setAutoFillBackground(color().isValid());
+}
+
+QWidget* desktopWindow(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    if (const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        if (const QGraphicsScene* scene = proxy->scene(); scene && !scene->views().isEmpty())
+            return scene->views().constFirst()->window();
+    }
+    return top;
 }
 
 void Form::arrangeLayers()

@@ -1,5 +1,7 @@
 #include "platform/opendialog.h"
 
+#include "platform/form.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +29,7 @@ QStringList OpenDialog::nameFilters(const QString& stored)
 
 bool OpenDialog::execute()
 {
-    QFileDialog dialog(m_owner ? m_owner->window() : nullptr, m_title);
+    QFileDialog dialog(m_owner ? desktopWindow(m_owner) : nullptr, m_title);
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list shows each type by its description alone, patterns hidden.

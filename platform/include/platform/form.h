@@ -110,4 +110,10 @@ private:
     std::unique_ptr<Canvas> m_canvas;
 };
 
+// The window on the desktop that holds `widget`: its own top-level window, or, while
+// its form is shown enlarged inside another window, that window. A dialog opened for
+// the widget belongs to it, so that it comes up as a window of its own, at its own
+// size, rather than inside the enlarged picture.
+QWidget* desktopWindow(QWidget* widget);
+
 } // namespace platform
