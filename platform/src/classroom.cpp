@@ -85,7 +85,11 @@ public:
             setWindowFlag(Qt::WindowStaysOnTopHint);
     }
 
-    ~Stage() override { release(); }
+    ~Stage() override
+    {
+        release();
+        setScene(nullptr);
+    }
 
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
@@ -185,8 +189,11 @@ private:
     template <class Handler>
     void snapped(QMouseEvent* event, Handler handler)
     {
+        // Positions are in the view's own pixels, of which a high-density screen has
+        // several device pixels each way.
         const QTransform toScene = viewportTransform().inverted();
-        const QPointF devicePixelCentre = event->position() + QPointF(0.5, 0.5);
+        const qreal half = 0.5 / devicePixelRatioF();
+        const QPointF devicePixelCentre = event->position() + QPointF(half, half);
         const QPointF inScene = toScene.map(devicePixelCentre);
         const QPointF logical(std::floor(inScene.x()), std::floor(inScene.y()));
         const QPointF at = viewportTransform().map(logical);
