@@ -100,9 +100,18 @@ void Form::setShownWhenCreated(bool shown)
     m_shownWhenCreated = shown;
 }
 
+namespace {
+bool showingHeld = false;
+} // namespace
+
+void Form::holdShowingAtCreation(bool hold)
+{
+    showingHeld = hold;
+}
+
 void Form::finishCreation()
 {
-    if (m_shownWhenCreated)
+    if (m_shownWhenCreated && !showingHeld)
         show();
 }
 
