@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -101,9 +104,18 @@ void Form::setShownWhenCreated(bool shown)
     m_shownWhenCreated = shown;
 }
 
+namespace {
+bool showingHeld = false;
+} // namespace
+
+void Form::holdShowingAtCreation(bool hold)
+{
+    showingHeld = hold;
+}
+
 void Form::finishCreation()
 {
-    if (m_shownWhenCreated)
+    if (m_shownWhenCreated && !showingHeld)
         show();
 }
 
@@ -150,6 +162,14 @@ void Form::ensureActivated()
     m_activated = true;
     if (onActivate)
         onActivate(this);
+}
+
+void Form::setDrawingScale(qreal scale)
+{
+    if (scale <= 0 || scale == m_drawingScale)
+        return;
+    m_drawingScale = scale;
+    clearTraces();
 }
 
 void Form::clearTraces()
@@ -248,6 +268,16 @@ void Form::colorChanged()
     colours.setColor(QPalette::Window, color());
     setPalette(colours);
     setAutoFillBackground(color().isValid());
+}
+
+QWidget* desktopWindow(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    if (const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        if (const QGraphicsScene* scene = proxy->scene(); scene && !scene->views().isEmpty())
+            return scene->views().constFirst()->window();
+    }
+    return top;
 }
 
 void Form::arrangeLayers()
