@@ -55,6 +55,14 @@ int Driver::restartLength() const
     return 51;
 }
 
+bool Driver::paused()
+{
+    // " Pause  " stops the clock; a run exists once " Cliquez !" has set the path
+    // below the idle value, which only the first activation brings.
+    return !m_form.Timer1->enabled() && m_form.isPaused() && m_form.activated()
+        && m_form.pathParam() < 14;
+}
+
 QString Driver::state()
 {
     return QStringLiteral("step %1").arg(m_form.Edit1->text());

@@ -27,6 +27,7 @@ public:
     bool runEnded() override;
     int length() const override;
     int restartLength() const override;
+    bool paused() override;
     QString state() override;
 
 private:

@@ -24,8 +24,11 @@ public:
     void FormActivate(QObject* Sender);
     void Label5Click(QObject* Sender);
 
-    // The steps drawn since the run's start, read by the driver.
+    // The steps drawn since the run's start, the path parameter and the pause, read
+    // by the driver.
     int stepCount() const { return StepCount; }
+    double pathParam() const { return PathParam; }
+    bool isPaused() const { return Paused; }
 
 private:
     // The path parameter: a distance along the straight runs, an angle (plus a

@@ -1,8 +1,9 @@
+#include "Driver.h"
 #include "Unit1.h"
 
 #include <platform/app.h>
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<cyclotron::TForm1>(argc, argv, "cyclotron");
+    return platform::runProgram<cyclotron::TForm1, cyclotron::Driver>(argc, argv, "cyclotron");
 }

@@ -67,6 +67,14 @@ int Driver::restartLength() const
     return 16;
 }
 
+bool Driver::paused()
+{
+    // A click on a running day stops it and offers to start again; a day that ended
+    // by itself leaves the caption blank.
+    return !m_form.Timer1->enabled()
+        && m_form.WorldButton->caption() == QStringLiteral("&Démarrer!");
+}
+
 QString Driver::state()
 {
     return m_form.Label1->caption();

@@ -1,8 +1,9 @@
+#include "Driver.h"
 #include "World_f.h"
 
 #include <platform/app.h>
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<globerond::TWorldForm>(argc, argv, "globerond");
+    return platform::runProgram<globerond::TWorldForm, globerond::Driver>(argc, argv, "globerond");
 }

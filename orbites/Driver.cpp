@@ -57,6 +57,13 @@ int Driver::restartLength() const
     return 0;
 }
 
+bool Driver::paused()
+{
+    // The first tick marks the animation started; from then on a stopped clock is a
+    // pause, the geostationary orbit having no end.
+    return !m_form.Timer1->enabled() && m_form.started();
+}
+
 QString Driver::state()
 {
     return QStringLiteral("TransferPhase %1, GeoAngle %2")

@@ -53,6 +53,13 @@ int Driver::restartLength() const
     return 116;
 }
 
+bool Driver::paused()
+{
+    // The progress leaves 0 at the first tick and never comes back to it; the
+    // finished state keeps its clock running.
+    return !m_form.Timer1->enabled() && m_form.progress() != 0;
+}
+
 QString Driver::state()
 {
     return QStringLiteral("Progress %1").arg(m_form.progress());

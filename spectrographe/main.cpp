@@ -1,8 +1,10 @@
+#include "Driver.h"
 #include "Unit1.h"
 
 #include <platform/app.h>
 
 int main(int argc, char** argv)
 {
-    return platform::runProgram<spectrographe::TForm1>(argc, argv, "spectrographe");
+    return platform::runProgram<spectrographe::TForm1, spectrographe::Driver>(argc, argv,
+                                                                              "spectrographe");
 }

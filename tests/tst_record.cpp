@@ -268,6 +268,8 @@ private slots:
     void frameDelaysKeepTheTime();
     void framesFollowTheTimer_data();
     void framesFollowTheTimer();
+    void framesFollowTheSpeed_data();
+    void framesFollowTheSpeed();
     void gifDecodesBack_data();
     void gifDecodesBack();
     void scaleTwoIsSharp();
@@ -403,6 +405,54 @@ void TestRecord::framesFollowTheTimer()
     std::unique_ptr<platform::Demonstration> demo = demos::create(program);
     QVERIFY(demo);
     QCOMPARE(demo->timer().interval(), interval);
+    QList<int> gotTicks;
+    QList<int> gotDelays;
+    record::play(*demo, ticks, [&](const record::Frame& frame) {
+        gotTicks << frame.ticks;
+        gotDelays << frame.delay;
+        return true;
+    });
+    QCOMPARE(gotTicks, frameTicks);
+    QCOMPARE(gotDelays, delays);
+}
+
+void TestRecord::framesFollowTheSpeed_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QList<int>>("frameTicks");
+    QTest::addColumn<QList<int>>("delays");
+    QTest::newRow("cyclotron, slow") << "cyclotron"
+                                     << "slow" << 3 << QList<int>{1, 2, 3} << QList<int>(3, 40);
+    QTest::newRow("cyclotron, fast") << "cyclotron"
+                                     << "fast" << 3 << QList<int>{1, 2, 3} << QList<int>(3, 5);
+    QTest::newRow("spectrographe, slow: one frame a tick")
+        << "spectrographe"
+        << "slow" << 4 << QList<int>{1, 2, 3, 4} << QList<int>(4, 2);
+    // 2.5 ms a tick: eight ticks a frame, the half milliseconds kept.
+    QTest::newRow("spectrographe, fast")
+        << "spectrographe"
+        << "fast" << 20 << QList<int>{8, 16, 20} << QList<int>{2, 2, 1};
+    QTest::newRow("orbites, normal") << "orbites"
+                                     << "normal" << 4 << QList<int>{2, 4} << QList<int>(2, 2);
+}
+
+// --speed: the same ticks, each shown four times or half as long.
+void TestRecord::framesFollowTheSpeed()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, speed);
+    QFETCH(int, ticks);
+    QFETCH(QList<int>, frameTicks);
+    QFETCH(QList<int>, delays);
+    QString error;
+    const std::optional<record::Options> options =
+        record::parseArguments({program, QStringLiteral("--speed"), speed}, &error);
+    QVERIFY2(options, qPrintable(error));
+    std::unique_ptr<platform::Demonstration> demo = demos::create(program);
+    QVERIFY(demo);
+    demo->timer().setPace(options->pace);
     QList<int> gotTicks;
     QList<int> gotDelays;
     record::play(*demo, ticks, [&](const record::Frame& frame) {
@@ -560,6 +610,9 @@ void TestRecord::badArgumentsAndPlaces_data()
     QTest::newRow("scale 1.5") << (QStringList(cyclotron) << "--scale"
                                                           << "1.5")
                                << "" << 2 << "bad scale '1.5'";
+    QTest::newRow("bad speed") << (QStringList(cyclotron) << "--speed"
+                                                          << "turbo")
+                               << "" << 2 << "bad speed 'turbo'";
     QTest::newRow("unknown option") << (QStringList(cyclotron) << "--fps"
                                                                << "5")
                                     << "" << 2 << "unknown option '--fps'";

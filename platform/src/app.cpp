@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +66,25 @@ int reportNoDisplay(const char* program)
                  "desktop session, or under a virtual one with: xvfb-run -a %s\n",
                  program, program);
     return 1;
+}
+
+int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind,
+                    ClassroomOptions* options)
+{
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    const CommandLine line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+    if (!line.output.isEmpty()) {
+        std::fputs(line.output.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    }
+    if (!line.error.isEmpty())
+        std::fprintf(stderr, "%s\n", line.error.toLocal8Bit().constData());
+    if (!line.proceed)
+        return line.status;
+    *options = line.options;
+    return -1;
 }
 
 void prepareApplication(QtTexts texts)

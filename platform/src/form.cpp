@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -152,6 +155,14 @@ void Form::ensureActivated()
         onActivate(this);
 }
 
+void Form::setDrawingScale(qreal scale)
+{
+    if (scale <= 0 || scale == m_drawingScale)
+        return;
+    m_drawingScale = scale;
+    clearTraces();
+}
+
 void Form::clearTraces()
 {
     m_overlay->layer.clear();
@@ -248,6 +259,16 @@ void Form::colorChanged()
     colours.setColor(QPalette::Window, color());
     setPalette(colours);
     setAutoFillBackground(color().isValid());
+}
+
+QWidget* desktopWindow(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    if (const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget()) {
+        if (const QGraphicsScene* scene = proxy->scene(); scene && !scene->views().isEmpty())
+            return scene->views().constFirst()->window();
+    }
+    return top;
 }
 
 void Form::arrangeLayers()

@@ -1,5 +1,7 @@
 #include "platform/opendialog.h"
 
+#include "platform/form.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -109,7 +111,7 @@ QStringList OpenDialog::nameFilters(const QString& stored)
 
 bool OpenDialog::execute()
 {
-    SingleFileDialog dialog(m_owner ? m_owner->window() : nullptr, m_title);
+    SingleFileDialog dialog(m_owner ? desktopWindow(m_owner) : nullptr, m_title);
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The list shows each type by its description alone, patterns hidden.

@@ -8,7 +8,14 @@ Timer::Timer(QObject* parent)
     : QObject(parent)
 {
     m_clock.setTimerType(Qt::PreciseTimer);
-    connect(&m_clock, &QTimer::timeout, this, [this] { tick(); });
+    connect(&m_clock, &QTimer::timeout, this, [this] {
+        // A tick that switches the timer off ends the delivery.
+        const int count = ticksPerDelivery();
+        for (int k = 0; k < count; ++k) {
+            if (!tick())
+                break;
+        }
+    });
     sync();
 }
 
@@ -29,6 +36,41 @@ void Timer::setInterval(int milliseconds)
     sync();
 }
 
+void Timer::setPace(Pace pace)
+{
+    if (pace == m_pace)
+        return;
+    m_pace = pace;
+    m_clock.stop();
+    sync();
+}
+
+int Timer::clockInterval() const
+{
+    switch (m_pace) {
+    case Pace::Slow:
+        return m_interval * 4;
+    case Pace::Fast:
+        return m_interval % 2 == 0 ? m_interval / 2 : m_interval;
+    case Pace::Normal:
+        break;
+    }
+    return m_interval;
+}
+
+int Timer::ticksPerDelivery() const
+{
+    return m_pace == Pace::Fast && m_interval % 2 != 0 ? 2 : 1;
+}
+
+bool Timer::step()
+{
+    if (m_enabled || !onTimer)
+        return false;
+    onTimer(this);
+    return true;
+}
+
 void driveByHand(Timer& timer)
 {
     timer.m_byHand = true;
@@ -39,7 +81,7 @@ void Timer::sync()
 {
     if (m_enabled && m_interval > 0 && !m_byHand) {
         if (!m_clock.isActive())
-            m_clock.start(m_interval);
+            m_clock.start(clockInterval());
     } else {
         m_clock.stop();
     }

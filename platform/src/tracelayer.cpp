@@ -1,5 +1,7 @@
 #include "platform/tracelayer.h"
 
+#include "platform/form.h"
+
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -11,9 +13,18 @@ TraceLayer::TraceLayer(QWidget* owner)
 {
 }
 
+qreal TraceLayer::ratio() const
+{
+    // A window shown enlarged (on a projector) draws at its screen's resolution times
+    // its scale; its form says the scale, 1 when it is shown as it is.
+    const auto* form = qobject_cast<const Form*>(m_owner->window());
+    const qreal enlarged = form != nullptr ? form->drawingScale() : 1.0;
+    return m_owner->devicePixelRatioF() * enlarged;
+}
+
 QImage& TraceLayer::image()
 {
-    const qreal ratio = m_owner->devicePixelRatioF();
+    const qreal ratio = this->ratio();
     const QSize device(static_cast<int>(std::ceil(m_owner->width() * ratio)),
                        static_cast<int>(std::ceil(m_owner->height() * ratio)));
     if (m_image.size() != device || m_image.devicePixelRatio() != ratio) {

@@ -69,6 +69,11 @@ for program in "${programs[@]}"; do
   for key in Name Comment; do
     [ -n "$(entry_value "$root/$entry" $key)" ] || fail "$entry has no $key"
   done
+  # The projector's action: the same program, started in full screen.
+  [ "$(entry_value "$root/$entry" Actions)" = "plein-ecran;" ] || fail "$entry offers no full-screen action"
+  action=$(sed -n '/^\[Desktop Action plein-ecran\]$/,/^\[/p' "$root/$entry")
+  grep -qx 'Name=Plein écran (vidéoprojecteur)' <<<"$action" || fail "$entry: the full-screen action is not named \"Plein écran (vidéoprojecteur)\""
+  grep -qx "Exec=$program --fullscreen" <<<"$action" || fail "$entry: the full-screen action does not start $program --fullscreen"
 done
 
 for icon in "${icons[@]}"; do

@@ -23,6 +23,10 @@ private slots:
     void enabledTimerTicksFromEventLoop();
     void handDrivenTimerTicksOnlyWhenAsked_data();
     void handDrivenTimerTicksOnlyWhenAsked();
+    void paceSetsTheClock_data();
+    void paceSetsTheClock();
+    void fastOddIntervalTicksInPairs();
+    void stepRunsOnlyWhileOff();
 };
 
 void TestTimer::initTestCase()
@@ -112,6 +116,91 @@ void TestTimer::handDrivenTimerTicksOnlyWhenAsked()
     timer.setEnabled(false);
     QVERIFY(!timer.tick());
     QCOMPARE(count, 3);
+}
+
+void TestTimer::paceSetsTheClock_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("pace");
+    QTest::addColumn<int>("clockInterval");
+    QTest::addColumn<int>("ticksPerDelivery");
+    const int slow = static_cast<int>(Pace::Slow);
+    const int normal = static_cast<int>(Pace::Normal);
+    const int fast = static_cast<int>(Pace::Fast);
+    QTest::newRow("300 ms, slow") << 300 << slow << 1200 << 1;
+    QTest::newRow("300 ms, normal") << 300 << normal << 300 << 1;
+    QTest::newRow("300 ms, fast") << 300 << fast << 150 << 1;
+    QTest::newRow("5 ms, slow") << 5 << slow << 20 << 1;
+    QTest::newRow("5 ms, fast: two ticks every 5 ms") << 5 << fast << 5 << 2;
+    QTest::newRow("1 ms, fast") << 1 << fast << 1 << 2;
+}
+
+// The pace changes how often the clock delivers, never the interval the program set.
+void TestTimer::paceSetsTheClock()
+{
+    QFETCH(int, interval);
+    QFETCH(int, pace);
+    QFETCH(int, clockInterval);
+    QFETCH(int, ticksPerDelivery);
+    Timer timer;
+    timer.setInterval(interval);
+    QCOMPARE(timer.pace(), Pace::Normal);
+    timer.setPace(static_cast<Pace>(pace));
+    QCOMPARE(timer.interval(), interval);
+    QCOMPARE(timer.clockInterval(), clockInterval);
+    QCOMPARE(timer.ticksPerDelivery(), ticksPerDelivery);
+    // The program's own settings keep the pace. (Doubled, an odd interval is even,
+    // and a fast clock then halves it instead of bringing two ticks at a time.)
+    timer.setEnabled(false);
+    timer.setInterval(interval * 2);
+    timer.setEnabled(true);
+    QCOMPARE(timer.pace(), static_cast<Pace>(pace));
+    QCOMPARE(timer.clockInterval(), clockInterval * 2 / (interval % 2 == 0 ? 1 : ticksPerDelivery));
+}
+
+void TestTimer::fastOddIntervalTicksInPairs()
+{
+    Timer timer;
+    timer.setEnabled(false);
+    timer.setInterval(5);
+    timer.setPace(Pace::Fast);
+    int count = 0;
+    timer.onTimer = [&](QObject*) { ++count; };
+    timer.setEnabled(true);
+    QTRY_VERIFY(count >= 4);
+    timer.setEnabled(false);
+    // Each delivery brings two ticks.
+    QCOMPARE(count % 2, 0);
+
+    // A handler that switches its timer off ends the pair there.
+    count = 0;
+    timer.onTimer = [&](QObject*) {
+        ++count;
+        timer.setEnabled(false);
+    };
+    timer.setEnabled(true);
+    QTRY_VERIFY(!timer.enabled());
+    QTest::qWait(30);
+    QCOMPARE(count, 1);
+}
+
+void TestTimer::stepRunsOnlyWhileOff()
+{
+    Timer timer;
+    int count = 0;
+    timer.onTimer = [&](QObject* sender) {
+        QCOMPARE(sender, &timer);
+        ++count;
+    };
+    driveByHand(timer);
+    QVERIFY(timer.enabled());
+    QVERIFY(!timer.step());
+    QCOMPARE(count, 0);
+    timer.setEnabled(false);
+    QVERIFY(timer.step());
+    QVERIFY(timer.step());
+    QCOMPARE(count, 2);
+    QVERIFY(!timer.enabled());
 }
 
 QTEST_MAIN(TestTimer)

@@ -4,6 +4,7 @@
 #include "gifwriter.h"
 #include "outputfile.h"
 
+#include <platform/classroom.h>
 #include <platform/form.h>
 #include <platform/timer.h>
 #include <platform/timer_p.h>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <system_error>
 
 namespace record {
@@ -57,10 +59,12 @@ Tick tick(platform::Demonstration& demo)
 
 QString usage()
 {
-    return QStringLiteral("usage: record PROGRAM [--ticks N] [--scale S] [--out DIR]\n"
+    return QStringLiteral("usage: record PROGRAM [--ticks N] [--scale S] [--speed V] [--out DIR]\n"
                           "  PROGRAM    one of: %1\n"
                           "  --ticks N  record N ticks (default: the whole demonstration)\n"
                           "  --scale S  render at S times the size, S from 1 to 4 (default 1)\n"
+                          "  --speed V  slow, normal or fast: a quarter, the same or twice as\n"
+                          "             many ticks a second (default normal)\n"
                           "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)")
         .arg(demos::names().join(QLatin1Char(' ')));
 }
@@ -96,11 +100,12 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
         } else if (k + 1 < arguments.size()) {
             value = arguments[++k];
         } else if (argument == QLatin1String("--ticks") || argument == QLatin1String("--scale")
-                   || argument == QLatin1String("--out")) {
+                   || argument == QLatin1String("--speed") || argument == QLatin1String("--out")) {
             return fail(QStringLiteral("%1 needs a value").arg(argument));
         }
         const bool known = argument == QLatin1String("--ticks")
-            || argument == QLatin1String("--scale") || argument == QLatin1String("--out");
+            || argument == QLatin1String("--scale") || argument == QLatin1String("--speed")
+            || argument == QLatin1String("--out");
         if (known && given.contains(argument))
             return fail(QStringLiteral("%1 given twice").arg(argument));
         given << argument;
@@ -116,6 +121,11 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
             if (!scale || *scale > 4)
                 return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4").arg(value));
             options.scale = *scale;
+        } else if (argument == QLatin1String("--speed")) {
+            const std::optional<platform::Pace> pace = platform::paceFromName(value);
+            if (!pace)
+                return fail(QStringLiteral("bad speed '%1': slow, normal or fast").arg(value));
+            options.pace = *pace;
         } else if (argument == QLatin1String("--out")) {
             if (value.isEmpty())
                 return fail(QStringLiteral("--out needs a folder"));
@@ -130,16 +140,16 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
     return options;
 }
 
-FrameClock::FrameClock(int intervalMs)
-    : m_interval(std::max(intervalMs, 1))
-    , m_ticksPerFrame((20 + m_interval - 1) / m_interval)
+FrameClock::FrameClock(double intervalMs)
+    : m_interval(std::max(intervalMs, 1.0))
+    , m_ticksPerFrame(static_cast<int>(std::ceil(20 / m_interval - 1e-9)))
 {
 }
 
 int FrameClock::delayFor(int ticks)
 {
-    m_elapsedMs += qint64(ticks) * m_interval;
-    const qint64 shown = (m_elapsedMs + 5) / 10;
+    m_elapsedMs += ticks * m_interval;
+    const auto shown = static_cast<qint64>(std::floor((m_elapsedMs + 5) / 10));
     const qint64 delay = shown - m_shownCs;
     m_shownCs = shown;
     return int(delay);
@@ -150,7 +160,10 @@ int play(platform::Demonstration& demo, int ticks, const FrameSink& sink, const 
     platform::Form& form = demo.form();
     // While a recording runs, ticks come from here alone, at the timer's own pace.
     platform::driveByHand(demo.timer());
-    FrameClock clock(demo.timer().interval());
+    // The frames follow the timer's pace: slow motion shows each tick four times as
+    // long, fast motion half as long.
+    const platform::Timer& timer = demo.timer();
+    FrameClock clock(static_cast<double>(timer.clockInterval()) / timer.ticksPerDelivery());
     // The window comes up as it does on a desktop: shown, then active.
     form.show();
     if (QTest::qWaitForWindowExposed(&form)) {
@@ -200,6 +213,7 @@ QString recordDemo(const Options& options, const Progress& progress)
     std::unique_ptr<platform::Demonstration> demo = demos::create(options.program);
     if (!demo)
         return QStringLiteral("unknown program '%1'").arg(options.program);
+    demo->timer().setPace(options.pace);
     const QDir dir(options.outDir);
     std::error_code failure;
     std::filesystem::create_directories(nativePath(dir.path()), failure);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <platform/demonstration.h>
+#include <platform/timer.h>
 
 #include <QImage>
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,12 +29,13 @@ struct Options {
     QString program;
     int ticks = 0; // 0: up to the demonstration's own end
     int scale = 1;
+    platform::Pace pace = platform::Pace::Normal;
     QString outDir = QStringLiteral(".");
 };
 
 QString usage();
 
-// The options of `record PROGRAM [--ticks N] [--scale S] [--out DIR]`, or, in
+// The options of `record PROGRAM [--ticks N] [--scale S] [--speed V] [--out DIR]`, or, in
 // `error`, one line saying what is wrong with them.
 std::optional<Options> parseArguments(const QStringList& arguments, QString* error);
 
@@ -42,7 +45,9 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
 // half a hundredth of the time the ticks took.
 class FrameClock {
 public:
-    explicit FrameClock(int intervalMs);
+    // `intervalMs`: the time between two ticks, a fraction of a millisecond at a
+    // fast pace.
+    explicit FrameClock(double intervalMs);
 
     int ticksPerFrame() const { return m_ticksPerFrame; }
 
@@ -50,9 +55,9 @@ public:
     int delayFor(int ticks);
 
 private:
-    int m_interval;
+    double m_interval;
     int m_ticksPerFrame;
-    qint64 m_elapsedMs = 0;
+    double m_elapsedMs = 0;
     qint64 m_shownCs = 0;
 };
 

@@ -58,6 +58,11 @@ public:
     virtual int length() const = 0;
     virtual int restartLength() const = 0;
 
+    // Whether a run that the user started stands paused: its clock stopped by a
+    // click, not by the run's end. One tick may then be shown as the clock would
+    // have delivered it. False before the first start.
+    virtual bool paused() { return false; }
+
     // The model's state in a few words, for reports.
     virtual QString state() = 0;
 };

@@ -22,6 +22,7 @@ class Form : public Control {
     Q_PROPERTY(bool stayOnTop READ stayOnTop WRITE setStayOnTop)
     Q_PROPERTY(bool keyPreview READ keyPreview WRITE setKeyPreview)
     Q_PROPERTY(bool shownWhenCreated READ shownWhenCreated WRITE setShownWhenCreated)
+    Q_PROPERTY(qreal drawingScale READ drawingScale WRITE setDrawingScale)
 
 public:
     enum BorderStyle { bsSizeable, bsDialog };
@@ -82,6 +83,13 @@ public:
     // that hides and shows the window again can be told from one that did not.
     int hideCount() const { return m_hideCount; }
 
+    // The scale the window is shown at, 1 unless it is enlarged for a projector. The
+    // drawings of the window and its paint boxes are made at that resolution, so that
+    // they stay sharp; those already made are forgotten, as when the window is
+    // repainted at its new size.
+    qreal drawingScale() const { return m_drawingScale; }
+    void setDrawingScale(qreal scale);
+
     // Forgets every drawing on the window and on the paint boxes it holds, as a
     // full repaint of the window does.
     void clearTraces();
@@ -108,10 +116,17 @@ private:
     bool m_activated = false;
     int m_hideCount = 0;
     bool m_repaintInPlace = false;
+    qreal m_drawingScale = 1.0;
     bool m_shownWhenCreated = false;
     KeyPreview* m_keyPreview = nullptr;
     TraceOverlay* m_overlay = nullptr;
     std::unique_ptr<Canvas> m_canvas;
 };
+
+// The window on the desktop that holds `widget`: its own top-level window, or, while
+// its form is shown enlarged inside another window, that window. A dialog opened for
+// the widget belongs to it, so that it comes up as a window of its own, at its own
+// size, rather than inside the enlarged picture.
+QWidget* desktopWindow(QWidget* widget);
 
 } // namespace platform

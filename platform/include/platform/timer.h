@@ -7,6 +7,12 @@
 
 namespace platform {
 
+// How fast a timer ticks compared with its interval: a quarter of the rate, the rate
+// itself, or twice the rate. The tick handler still advances its model by one fixed
+// step per tick, so an animation draws the same figures at every pace, only sooner
+// or later.
+enum class Pace { Slow, Normal, Fast };
+
 // A clock that raises its tick handler every `interval` milliseconds while it is
 // enabled. Ticks are messages of the GUI thread's loop, so a tick never overlaps
 // another handler. Enabling a running timer changes nothing; changing the interval
@@ -29,6 +35,20 @@ public:
     // a tick was delivered.
     bool tick();
 
+    // The pace of the clock; Normal unless a user asked for another.
+    Pace pace() const { return m_pace; }
+    void setPace(Pace pace);
+
+    // How long the clock waits between two of its deliveries at the current pace,
+    // and how many ticks each delivery brings: twice as fast halves an even interval
+    // and brings two ticks at a time for an odd one (5 ms has no half in whole ms).
+    int clockInterval() const;
+    int ticksPerDelivery() const;
+
+    // Raises the tick handler once while the timer is disabled: a paused animation
+    // shown step by step. Returns whether the handler ran.
+    bool step();
+
 private:
     friend void driveByHand(Timer& timer);
 
@@ -38,6 +58,7 @@ private:
     bool m_enabled = true;
     int m_interval = 1000;
     bool m_byHand = false;
+    Pace m_pace = Pace::Normal;
 };
 
 } // namespace platform

@@ -31,6 +31,10 @@ public:
     // The colour drawn at a logical pixel, or a transparent colour where nothing is.
     QColor pixel(int x, int y) const;
 
+    // The device pixels per logical pixel that drawings are made at: the owner's
+    // screen's, times the scale its window is shown at.
+    qreal ratio() const;
+
 private:
     QWidget* m_owner;
     QImage m_image;

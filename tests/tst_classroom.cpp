@@ -1,0 +1,870 @@
+// The classroom keys and options on the programs' real windows, on the offscreen
+// platform: the paces, the single step while paused, the enlarged and full-screen
+// window taking clicks as the window shown as it is, its sharp pictures, the help,
+// the keys left to the focused control, and the command line.
+
+#include "testkit.h"
+
+#include "demos.h"
+
+#include <platform/canvas.h>
+#include <platform/classroom.h>
+#include <platform/form.h>
+#include <platform/timer.h>
+#include <platform/tracelayer.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using platform::Classroom;
+using platform::ClassroomOptions;
+using platform::Pace;
+using platform::ProgramKind;
+
+namespace {
+
+// One program's real window with its driver and its classroom.
+struct Lesson {
+    explicit Lesson(const QString& program, bool clockByHand = true)
+        : demo(demos::create(program))
+        , classroom(demo->form(), ProgramKind::Animation, demo.get())
+    {
+        if (clockByHand)
+            platform::driveByHand(demo->timer());
+        demo->canvas().setRecording(true);
+    }
+
+    // Shows the window as the options say and waits until it is active.
+    [[nodiscard]] bool open(const ClassroomOptions& options = {})
+    {
+        classroom.show(options);
+        QWidget* shown = window();
+        if (!QTest::qWaitForWindowExposed(shown))
+            return false;
+        shown->activateWindow();
+        return QTest::qWaitForWindowActive(shown);
+    }
+
+    QWidget* window() const { return classroom.stage() ? classroom.stage() : &demo->form(); }
+
+    void key(Qt::Key code, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(testkit::windowOf(window()), code, modifiers);
+    }
+
+    QWidget* control(const char* name) const { return demo->form().findChild<QWidget*>(name); }
+
+    std::unique_ptr<platform::Demonstration> demo;
+    Classroom classroom;
+};
+
+// The calls each of the first `count` ticks draws, taken tick by tick.
+class TickRecorder {
+public:
+    TickRecorder(platform::Demonstration& demo, int count)
+        : m_demo(demo)
+        , m_count(count)
+    {
+        m_original = demo.timer().onTimer;
+        demo.timer().onTimer = [this](QObject* sender) {
+            m_demo.canvas().takeRecord();
+            m_original(sender);
+            if (m_ticks.size() < m_count)
+                m_ticks.append(m_demo.canvas().takeRecord().join(QLatin1Char(' ')));
+        };
+    }
+    ~TickRecorder() { m_demo.timer().onTimer = m_original; }
+    TickRecorder(const TickRecorder&) = delete;
+    TickRecorder& operator=(const TickRecorder&) = delete;
+
+    const QStringList& ticks() const { return m_ticks; }
+    bool done() const { return m_ticks.size() >= m_count; }
+
+private:
+    platform::Demonstration& m_demo;
+    int m_count;
+    platform::NotifyEvent m_original;
+    QStringList m_ticks;
+};
+
+// What a user sees of a program's state after an action: the model in words, the
+// clock, how often the program hid its window since `hidden` times, and what the next
+// tick draws.
+QString stateOf(platform::Demonstration& demo, int hidden = 0)
+{
+    demo.canvas().takeRecord();
+    const QString before = QStringLiteral("%1 | clock %2 | hidden %3")
+                               .arg(demo.state())
+                               .arg(demo.timer().enabled())
+                               .arg(demo.form().hideCount() - hidden);
+    demo.timer().tick();
+    return before + QStringLiteral(" | tick: ") + demo.canvas().takeRecord().join(QLatin1Char(' '));
+}
+
+// The device pixel of the stage whose centre lies in the logical pixel `at` of the
+// form: its first one or, with `last`, its last one.
+QPoint devicePixel(QGraphicsView* stage, QPoint at, bool last)
+{
+    const QTransform toView = stage->viewportTransform();
+    if (!last) {
+        const QPointF corner = toView.map(QPointF(at));
+        return {static_cast<int>(std::floor(corner.x() - 0.5)) + 1,
+                static_cast<int>(std::floor(corner.y() - 0.5)) + 1};
+    }
+    const QPointF end = toView.map(QPointF(at) + QPointF(1, 1));
+    return {static_cast<int>(std::ceil(end.x() - 0.5)) - 1,
+            static_cast<int>(std::ceil(end.y() - 0.5)) - 1};
+}
+
+// The pixels of two images of one size that differ.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return -1;
+    int n = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            n += p[col] != q[col] ? 1 : 0;
+    }
+    return n;
+}
+
+// The click that pauses a running program, as its user makes it.
+platform::Spot pauseSpot(platform::Demonstration& demo)
+{
+    if (demo.name() == QLatin1String("cyclotron"))
+        return {demo.form().findChild<QWidget*>(QStringLiteral("Label5")), QPoint(10, 6)};
+    return demo.startSpot();
+}
+
+// Each program's ticks at the normal pace, the number of ticks compared, and the
+// start of its run.
+struct PaceCase {
+    QString program;
+    int ticks;
+};
+
+} // namespace
+
+class TestClassroom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameTraceAtEveryPace_data();
+    void sameTraceAtEveryPace();
+    void paceFromCommandLineSurvivesRestart_data();
+    void paceFromCommandLineSurvivesRestart();
+    void noticeWipesNoTrace();
+    void stepWhilePaused_data();
+    void stepWhilePaused();
+    void enlargedWindowTakesClicksAsTheNormalOne_data();
+    void enlargedWindowTakesClicksAsTheNormalOne();
+    void fullScreenKeysKeepTheRunGoing();
+    void picturesAreSharp();
+    void keysLeaveControlsTheirOwn();
+    void helpLists();
+    void launcherHasOnlyTheWindowKeys();
+    void commandLine_data();
+    void commandLine();
+    void commandLineErrorsEndBeforeAnyWindow_data();
+    void commandLineErrorsEndBeforeAnyWindow();
+};
+
+void TestClassroom::sameTraceAtEveryPace_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("ticks");
+    // Enough ticks to reach each program's drawings, few enough that the slow pace,
+    // on the real clock, takes a few seconds at most.
+    QTest::newRow("globerond") << "globerond" << 2;
+    QTest::newRow("orbites") << "orbites" << 45;
+    QTest::newRow("spectrographe") << "spectrographe" << 110;
+    QTest::newRow("cyclotron") << "cyclotron" << 7;
+}
+
+void TestClassroom::sameTraceAtEveryPace()
+{
+    QFETCH(QString, program);
+    QFETCH(int, ticks);
+
+    QList<QStringList> traces;
+    const QList<QList<Qt::Key>> keys{{Qt::Key_Minus}, {}, {Qt::Key_Plus}};
+    const QList<int> factors{4, 1, 0};
+    for (int k = 0; k < keys.size(); ++k) {
+        Lesson lesson(program, false);
+        QVERIFY(lesson.open());
+        for (Qt::Key key : keys[k])
+            lesson.key(key);
+        platform::Timer& timer = lesson.demo->timer();
+        const int interval = timer.interval();
+        // The clock waits four times, once or half as long between its ticks (an odd
+        // interval, which has no half in milliseconds, brings two ticks at a time).
+        if (factors[k] == 4)
+            QCOMPARE(timer.clockInterval(), 4 * interval);
+        else if (factors[k] == 1)
+            QCOMPARE(timer.clockInterval(), interval);
+        else if (interval % 2 == 0)
+            QCOMPARE(timer.clockInterval(), interval / 2);
+        else
+            QCOMPARE(timer.clockInterval() * 2 / timer.ticksPerDelivery(), interval);
+
+        // The ticks counted are those of the run the click starts (the cyclotron's
+        // clock ticks before it, idle, as many times as the pace allows).
+        testkit::click(lesson.demo->startSpot());
+        TickRecorder recorder(*lesson.demo, ticks);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.done(), 20000);
+        traces.append(recorder.ticks());
+    }
+    QCOMPARE(traces[0], traces[1]);
+    QCOMPARE(traces[2], traces[1]);
+    QVERIFY(!traces[1].join(QString()).isEmpty());
+}
+
+void TestClassroom::paceFromCommandLineSurvivesRestart_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("globerond, slow") << "globerond"
+                                     << "slow";
+    QTest::newRow("orbites, fast") << "orbites"
+                                   << "fast";
+    QTest::newRow("spectrographe, slow") << "spectrographe"
+                                         << "slow";
+    QTest::newRow("cyclotron, fast") << "cyclotron"
+                                     << "fast";
+}
+
+void TestClassroom::paceFromCommandLineSurvivesRestart()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, speed);
+    const platform::CommandLine line =
+        platform::readCommandLine({program, QStringLiteral("--speed"), speed}, program,
+                                  ProgramKind::Animation);
+    QVERIFY(line.proceed);
+    Lesson lesson(program);
+    QVERIFY(lesson.open(line.options));
+    platform::Timer& timer = lesson.demo->timer();
+    const Pace expected = speed == QLatin1String("slow") ? Pace::Slow : Pace::Fast;
+    QCOMPARE(timer.pace(), expected);
+    const int paced = timer.clockInterval();
+    QVERIFY(paced != timer.interval());
+
+    // The program's own clicks start, stop and start the run again, hiding and
+    // showing its window where it does; the pace stays.
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&timer, 3);
+    testkit::click(pauseSpot(*lesson.demo));
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&timer, 3);
+    QVERIFY(timer.enabled());
+    QCOMPARE(timer.pace(), expected);
+    QCOMPARE(timer.clockInterval(), paced);
+}
+
+void TestClassroom::noticeWipesNoTrace()
+{
+    // The spectrograph's half-circles reach down to where the notice shows.
+    Lesson lesson(QStringLiteral("spectrographe"));
+    QVERIFY(lesson.open());
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&lesson.demo->timer(), 130);
+    const QImage before = lesson.demo->trace().image().copy();
+
+    lesson.key(Qt::Key_Minus);
+    QLabel* notice = lesson.classroom.notice();
+    QVERIFY(notice != nullptr);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Vitesse : lente (× 1/4)"));
+    QCOMPARE(lesson.demo->timer().pace(), Pace::Slow);
+    lesson.key(Qt::Key_Plus);
+    QCOMPARE(notice->text(), QStringLiteral("Vitesse : normale"));
+    lesson.key(Qt::Key_F8);
+    QCOMPARE(notice->text(), QStringLiteral("Vitesse : rapide (× 2)"));
+    lesson.key(Qt::Key_F8);
+    QCOMPARE(lesson.demo->timer().pace(), Pace::Fast);
+
+    // It goes by itself, and the drawings under it stay, on screen too.
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 5000);
+    QCOMPARE(differingPixels(lesson.demo->trace().image(), before), 0);
+    const QRect area = notice->geometry();
+    const QImage screen = testkit::screen(&lesson.demo->form());
+    int traced = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!testkit::isTransparent(lesson.demo->trace().pixel(x, y))) {
+                ++traced;
+                QVERIFY(
+                    testkit::sameColour(screen.pixelColor(x, y), lesson.demo->trace().pixel(x, y)));
+            }
+    QVERIFY2(traced > 0, "the notice lay over no drawing");
+}
+
+void TestClassroom::stepWhilePaused_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<Qt::Key>("stepKey");
+    QTest::newRow("globerond, Page Down") << "globerond" << 4 << Qt::Key_PageDown;
+    QTest::newRow("globerond, Right") << "globerond" << 4 << Qt::Key_Right;
+    QTest::newRow("orbites, Page Down") << "orbites" << 50 << Qt::Key_PageDown;
+    QTest::newRow("orbites, Right") << "orbites" << 50 << Qt::Key_Right;
+    QTest::newRow("spectrographe, Page Down") << "spectrographe" << 105 << Qt::Key_PageDown;
+    QTest::newRow("cyclotron, Page Down") << "cyclotron" << 8 << Qt::Key_PageDown;
+}
+
+void TestClassroom::stepWhilePaused()
+{
+    QFETCH(QString, program);
+    QFETCH(int, ticks);
+    QFETCH(Qt::Key, stepKey);
+
+    // One window steps; its twin resumes with the program's own click and ticks once.
+    Lesson stepped(program);
+    Lesson resumed(program);
+    QVERIFY(stepped.open());
+
+    // Before the first start the key does nothing.
+    const QString idle = stepped.demo->state();
+    stepped.demo->canvas().takeRecord();
+    stepped.key(stepKey);
+    QVERIFY(stepped.demo->canvas().takeRecord().isEmpty());
+    QCOMPARE(stepped.demo->state(), idle);
+    QVERIFY(!stepped.demo->paused());
+
+    testkit::click(stepped.demo->startSpot());
+    testkit::ticks(&stepped.demo->timer(), ticks);
+    testkit::click(pauseSpot(*stepped.demo));
+    QVERIFY(stepped.demo->paused());
+    stepped.demo->canvas().takeRecord();
+    stepped.key(stepKey);
+    const QStringList step = stepped.demo->canvas().takeRecord();
+    QVERIFY(!step.isEmpty());
+    QVERIFY(!stepped.demo->timer().enabled());
+    QVERIFY(stepped.demo->paused());
+    const QString afterStep = stepped.demo->state();
+    stepped.demo->form().hide();
+
+    QVERIFY(resumed.open());
+    testkit::click(resumed.demo->startSpot());
+    testkit::ticks(&resumed.demo->timer(), ticks);
+    testkit::click(pauseSpot(*resumed.demo));
+    testkit::click(pauseSpot(*resumed.demo));
+    resumed.demo->canvas().takeRecord();
+    QCOMPARE(testkit::ticks(&resumed.demo->timer(), 1), 1);
+    QCOMPARE(step, resumed.demo->canvas().takeRecord());
+    QCOMPARE(afterStep, resumed.demo->state());
+}
+
+void TestClassroom::enlargedWindowTakesClicksAsTheNormalOne_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QList<QPoint>>("clicks");
+    // Points of the form, one action each: a click, then a double click, then a
+    // press held over a tick and released, turn about. Points on either side of a
+    // control's edge tell a pixel from its neighbour.
+    const QList<QPoint> globerond{{21, 140}, {29, 60}, {28, 60}, {29, 60}, {28, 61}, {21, 140}};
+    const QList<QPoint> orbites{{40, 40}, {300, 250}, {150, 300}, {40, 40}, {88, 102}, {87, 101}};
+    const QList<QPoint> spectrographe{{300, 200}, {100, 230}, {300, 200}, {20, 100}};
+    const QList<QPoint> cyclotron{{126, 105}, {125, 38}, {115, 105},
+                                  {116, 105}, {125, 38}, {119, 38}};
+    for (bool full : {false, true}) {
+        const char* how = full ? "full screen" : "zoom 2";
+        QTest::addRow("globerond, %s", how) << "globerond" << full << globerond;
+        QTest::addRow("orbites, %s", how) << "orbites" << full << orbites;
+        QTest::addRow("spectrographe, %s", how) << "spectrographe" << full << spectrographe;
+        QTest::addRow("cyclotron, %s", how) << "cyclotron" << full << cyclotron;
+    }
+}
+
+void TestClassroom::enlargedWindowTakesClicksAsTheNormalOne()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, fullScreen);
+    QFETCH(QList<QPoint>, clicks);
+
+    Lesson normal(program);
+    QVERIFY(normal.open());
+    Lesson large(program);
+    ClassroomOptions options;
+    options.zoom = 2;
+    options.fullScreen = fullScreen;
+    QVERIFY(large.open(options));
+    auto* stage = qobject_cast<QGraphicsView*>(large.classroom.stage());
+    QVERIFY(stage != nullptr);
+    if (fullScreen) {
+        QVERIFY(large.classroom.isFullScreen());
+        QVERIFY(large.classroom.scale() > 1);
+    } else {
+        QCOMPARE(large.classroom.scale(), 2.0);
+    }
+    QCOMPARE(large.demo->form().drawingScale(), large.classroom.scale());
+    // A window shown as soon as it is created (the spectrograph's) was hidden once
+    // to go into the stage.
+    QCOMPARE(stateOf(*large.demo, large.demo->form().hideCount()),
+             stateOf(*normal.demo, normal.demo->form().hideCount()));
+
+    // The same actions on each window in turn, at matching points, and what each
+    // leaves: the held press too, while it is held.
+    auto play = [&](Lesson& lesson, const std::function<QPoint(QPoint, int)>& where) {
+        QStringList states;
+        const int hidden = lesson.demo->form().hideCount();
+        QWindow* window = testkit::windowOf(lesson.window());
+        for (int k = 0; k < clicks.size(); ++k) {
+            const QPoint at = where(clicks[k], k);
+            switch (k % 3) {
+            case 0:
+                QTest::mouseClick(window, Qt::LeftButton, {}, at);
+                break;
+            case 1:
+                QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+                break;
+            default: {
+                QTest::mousePress(window, Qt::LeftButton, {}, at);
+                QStringList shown;
+                for (QWidget* control : lesson.demo->form().findChildren<QWidget*>())
+                    if (!control->objectName().isEmpty() && control->isVisible())
+                        shown << control->objectName();
+                states << QStringLiteral("held: ") + stateOf(*lesson.demo, hidden)
+                        + shown.join(QLatin1Char(' '));
+                QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+                break;
+            }
+            }
+            states << QStringLiteral("%1 at (%2,%3): ").arg(k).arg(clicks[k].x()).arg(clicks[k].y())
+                    + stateOf(*lesson.demo, hidden);
+        }
+        return states;
+    };
+    const QStringList expected = play(normal, [](QPoint at, int) { return at; });
+    // The first or the last device pixel of each logical pixel, in turn.
+    const QStringList got =
+        play(large, [&](QPoint at, int k) { return devicePixel(stage, at, k % 2 == 1); });
+    QCOMPARE(got, expected);
+}
+
+void TestClassroom::fullScreenKeysKeepTheRunGoing()
+{
+    Lesson lesson(QStringLiteral("cyclotron"));
+    QVERIFY(lesson.open());
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&lesson.demo->timer(), 10);
+    const QString before = lesson.demo->state();
+
+    lesson.key(Qt::Key_F11);
+    QTRY_VERIFY(lesson.classroom.isFullScreen());
+    QWidget* stage = lesson.classroom.stage();
+    QVERIFY(QTest::qWaitForWindowExposed(stage));
+    // The window fills the screen, the form as large as fits, at its resolution.
+    QCOMPARE(stage->size(), stage->screen()->geometry().size());
+    const qreal scale = lesson.classroom.scale();
+    const QSize form = lesson.demo->form().size();
+    QVERIFY(qFuzzyCompare(scale,
+                          std::min(stage->width() / qreal(form.width()),
+                                   stage->height() / qreal(form.height()))));
+    QCOMPARE(lesson.demo->trace().ratio(), scale * lesson.demo->form().devicePixelRatioF());
+    // The model and the clock went on across the switch.
+    QVERIFY(lesson.demo->timer().enabled());
+    QCOMPARE(lesson.demo->state(), before);
+    testkit::ticks(&lesson.demo->timer(), 5);
+    QCOMPARE(lesson.demo->state(), QStringLiteral("step 14"));
+
+    lesson.key(Qt::Key_Escape);
+    QTRY_VERIFY(lesson.classroom.stage() == nullptr);
+    QVERIFY(!lesson.classroom.isFullScreen());
+    QVERIFY(QTest::qWaitForWindowExposed(&lesson.demo->form()));
+    QCOMPARE(lesson.demo->form().drawingScale(), 1.0);
+    QCOMPARE(lesson.demo->trace().ratio(), lesson.demo->form().devicePixelRatioF());
+    QVERIFY(lesson.demo->timer().enabled());
+    testkit::ticks(&lesson.demo->timer(), 5);
+    QCOMPARE(lesson.demo->state(), QStringLiteral("step 19"));
+
+    // F11 twice: in and out again.
+    lesson.key(Qt::Key_F11);
+    QTRY_VERIFY(lesson.classroom.isFullScreen());
+    lesson.key(Qt::Key_F11);
+    QTRY_VERIFY(lesson.classroom.stage() == nullptr);
+    QVERIFY(lesson.demo->form().isVisible());
+}
+
+void TestClassroom::picturesAreSharp()
+{
+    // The same moment of the run in a window shown as it is and one at scale 2.
+    Lesson normal(QStringLiteral("cyclotron"));
+    Lesson large(QStringLiteral("cyclotron"));
+    QVERIFY(normal.open());
+    ClassroomOptions options;
+    options.zoom = 2;
+    QVERIFY(large.open(options));
+    for (Lesson* lesson : {&normal, &large}) {
+        testkit::click(lesson->demo->startSpot());
+        testkit::ticks(&lesson->demo->timer(), 30);
+    }
+    QApplication::processEvents();
+
+    const QImage small = normal.classroom.picture();
+    QCOMPARE(small.size(), normal.demo->form().size());
+    QCOMPARE(differingPixels(small, testkit::screen(&normal.demo->form())), 0);
+
+    // Ctrl+C: the clipboard holds the window as the stage draws it at scale 2.
+    QGuiApplication::clipboard()->clear();
+    large.key(Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), large.demo->form().size() * 2);
+    auto* stage = qobject_cast<QGraphicsView*>(large.classroom.stage());
+    const QRect onStage = stage->viewportTransform()
+                              .mapRect(QRectF(QPointF(0, 0), QSizeF(large.demo->form().size())))
+                              .toRect();
+    const QImage drawn = stage->viewport()->grab(onStage).toImage();
+    const int total = copied.width() * copied.height();
+    QVERIFY2(differingPixels(copied, drawn) < total / 200,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ from the window drawn at scale 2")
+                            .arg(differingPixels(copied, drawn))
+                            .arg(total)));
+
+    // It is no enlargement of the small picture: text, dots and outlines are drawn
+    // at the larger resolution. An enlarged picture is made of 2 x 2 blocks of one
+    // colour; a sharp one has many blocks whose pixels differ, along every edge.
+    auto mixedBlocks = [](const QImage& picture) {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y + 1 < image.height(); y += 2)
+            for (int x = 0; x + 1 < image.width(); x += 2) {
+                const QRgb c = image.pixel(x, y);
+                if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c
+                    || image.pixel(x + 1, y + 1) != c)
+                    ++n;
+            }
+        return n;
+    };
+    const QImage enlarged =
+        small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(mixedBlocks(enlarged), 0);
+    QVERIFY2(mixedBlocks(copied) > 500, qPrintable(QString::number(mixedBlocks(copied))));
+    // The red dots and lines of the trace too, drawn at twice the resolution.
+    QVERIFY2(mixedBlocks(large.demo->trace().image()) > 100,
+             qPrintable(QString::number(mixedBlocks(large.demo->trace().image()))));
+    if (qEnvironmentVariableIsSet("CLASSROOM_DUMP")) {
+        copied.save(QStringLiteral("/tmp/copied.png"));
+        enlarged.save(QStringLiteral("/tmp/enlarged.png"));
+        drawn.save(QStringLiteral("/tmp/drawn.png"));
+    }
+
+    // Ctrl+S: the save dialog offers the program's name and the time, and the PNG
+    // holds the same picture.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString offered;
+    QString path;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        answer.stop();
+        // The name offered, in a folder of the test's own.
+        offered = dialog->selectedFiles().value(0);
+        path = folder.filePath(QFileInfo(offered).fileName());
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    answer.start();
+    large.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!path.isEmpty() && QFile::exists(path), 10000);
+    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("cyclotron-")),
+             qPrintable(offered));
+    QVERIFY(offered.endsWith(QStringLiteral(".png")));
+    QImage saved(path, "PNG");
+    QCOMPARE(saved.size(), copied.size());
+    QCOMPARE(differingPixels(saved, copied), 0);
+    // Neither drew anything on the window.
+    QVERIFY(large.classroom.notice() == nullptr);
+}
+
+void TestClassroom::keysLeaveControlsTheirOwn()
+{
+    // The cyclotron's edit box, with the focus, takes characters and arrows; the
+    // classroom keys that collide have stand-ins that reach the window.
+    Lesson cyclotron(QStringLiteral("cyclotron"));
+    QVERIFY(cyclotron.open());
+    testkit::ticks(&cyclotron.demo->timer(), 1);
+    auto* edit = cyclotron.demo->form().findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr && edit->isVisible());
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("12"));
+    edit->setCursorPosition(0);
+    cyclotron.key(Qt::Key_Minus);
+    cyclotron.key(Qt::Key_Plus);
+    cyclotron.key(Qt::Key_Right);
+    QCOMPARE(edit->text(), QStringLiteral("-+12"));
+    QCOMPARE(edit->cursorPosition(), 3);
+    QCOMPARE(cyclotron.demo->timer().pace(), Pace::Normal);
+    cyclotron.key(Qt::Key_F7);
+    QCOMPARE(cyclotron.demo->timer().pace(), Pace::Slow);
+    cyclotron.key(Qt::Key_F8);
+    cyclotron.key(Qt::Key_F8);
+    QCOMPARE(cyclotron.demo->timer().pace(), Pace::Fast);
+    QCOMPARE(edit->text(), QStringLiteral("-+12"));
+
+    // A run paused while the edit box has the focus steps with Page Down.
+    testkit::click(cyclotron.demo->startSpot());
+    testkit::ticks(&cyclotron.demo->timer(), 3);
+    testkit::click(pauseSpot(*cyclotron.demo));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    cyclotron.key(Qt::Key_Right);
+    QCOMPARE(cyclotron.demo->state(), QStringLiteral("step 2"));
+    cyclotron.key(Qt::Key_PageDown);
+    QCOMPARE(cyclotron.demo->state(), QStringLiteral("step 3"));
+    // Ctrl+C copies the selected text, and the window's picture when none is.
+    QGuiApplication::clipboard()->clear();
+    edit->selectAll();
+    cyclotron.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3"));
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    edit->deselect();
+    cyclotron.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), cyclotron.demo->form().size());
+    cyclotron.demo->form().hide();
+
+    // The globe's button keeps Space, Enter and its letter, and the classroom keys
+    // reach the window while it has the focus.
+    Lesson globe(QStringLiteral("globerond"));
+    QVERIFY(globe.open());
+    QWidget* button = globe.control("WorldButton");
+    QTRY_VERIFY(button->hasFocus());
+    globe.key(Qt::Key_Space);
+    QVERIFY(globe.demo->timer().enabled());
+    globe.key(Qt::Key_Minus);
+    QCOMPARE(globe.demo->timer().pace(), Pace::Slow);
+    testkit::ticks(&globe.demo->timer(), 2);
+    globe.key(Qt::Key_Return);
+    QVERIFY(!globe.demo->timer().enabled());
+    QVERIFY(globe.demo->paused());
+    globe.key(Qt::Key_PageDown);
+    QCOMPARE(globe.demo->state(), QStringLiteral(" t= 180min"));
+    globe.key(Qt::Key_D, Qt::AltModifier);
+    QVERIFY(globe.demo->timer().enabled());
+    QVERIFY(button->hasFocus());
+
+    // The same through the full-screen window, whose focus is the embedded button.
+    globe.key(Qt::Key_F11);
+    QTRY_VERIFY(globe.classroom.isFullScreen());
+    QVERIFY(QTest::qWaitForWindowActive(globe.classroom.stage()));
+    globe.key(Qt::Key_Space);
+    QVERIFY(!globe.demo->timer().enabled());
+    globe.key(Qt::Key_PageDown);
+    QCOMPARE(globe.demo->state(), QStringLiteral(" t= 180min"));
+    globe.key(Qt::Key_Plus);
+    QCOMPARE(globe.demo->timer().pace(), Pace::Normal);
+}
+
+void TestClassroom::helpLists()
+{
+    Lesson lesson(QStringLiteral("orbites"));
+    QVERIFY(lesson.open());
+    QVERIFY(lesson.classroom.helpWindow() == nullptr);
+    lesson.key(Qt::Key_F1);
+    QTRY_VERIFY(lesson.classroom.helpWindow() != nullptr
+                && lesson.classroom.helpWindow()->isVisible());
+    auto* text = lesson.classroom.helpWindow()->findChild<QLabel*>();
+    QVERIFY(text != nullptr);
+    for (const char* word : {"F11", "Échap", "F7", "F8", "Page suivante", "Flèche droite", "Ctrl+C",
+                             "Ctrl+S", "F1", "--zoom", "--fullscreen", "--speed"})
+        QVERIFY2(text->text().contains(QString::fromUtf8(word)), word);
+    // A window of its own: the program's window keeps its place and its drawings.
+    QVERIFY(lesson.classroom.helpWindow()->isWindow());
+    QVERIFY(lesson.demo->form().isVisible());
+}
+
+void TestClassroom::launcherHasOnlyTheWindowKeys()
+{
+    // The launcher's window, as the launcher starts it: with a zoom, F11 and F1.
+    const platform::CommandLine line =
+        platform::readCommandLine({QStringLiteral("lanceval"), QStringLiteral("--zoom=1.5")},
+                                  QStringLiteral("lanceval"), ProgramKind::Launcher);
+    QVERIFY(line.proceed);
+    QCOMPARE(line.options.zoom, 1.5);
+    platform::Form form;
+    form.resize(200, 100);
+    Classroom classroom(form, ProgramKind::Launcher);
+    classroom.show(line.options);
+    QVERIFY(classroom.stage() != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(classroom.stage()));
+    QCOMPARE(classroom.scale(), 1.5);
+    QCOMPARE(classroom.stage()->size(), QSize(300, 150));
+    // The launcher's file dialog comes up over the enlarged window, not inside it.
+    QCOMPARE(platform::desktopWindow(&form), classroom.stage());
+    QTest::keyClick(classroom.stage()->windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(classroom.isFullScreen());
+    QTest::keyClick(classroom.stage()->windowHandle(), Qt::Key_F11);
+    QTRY_VERIFY(!classroom.isFullScreen());
+    QCOMPARE(classroom.scale(), 1.5);
+    QTest::keyClick(classroom.stage()->windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(classroom.helpWindow() != nullptr);
+    auto* text = classroom.helpWindow()->findChild<QLabel*>();
+    QVERIFY(text->text().contains(QStringLiteral("F11")));
+    QVERIFY(!text->text().contains(QStringLiteral("--speed")));
+    QVERIFY(!text->text().contains(QStringLiteral("Ctrl+C")));
+}
+
+void TestClassroom::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("launcher");
+    QTest::addColumn<int>("status"); // -1: the program goes on
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("pace");
+
+    const int slow = static_cast<int>(Pace::Slow);
+    const int normal = static_cast<int>(Pace::Normal);
+    const int fast = static_cast<int>(Pace::Fast);
+    QTest::newRow("nothing") << QStringList{} << false << -1 << "" << 1.0 << false << normal;
+    QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << false << -1 << "" << 2.0 << false
+                            << normal;
+    QTest::newRow("zoom=1.5") << QStringList{"--zoom=1.5"} << false << -1 << "" << 1.5 << false
+                              << normal;
+    QTest::newRow("zoom 2,5") << QStringList{"--zoom", "2,5"} << false << -1 << "" << 2.5 << false
+                              << normal;
+    QTest::newRow("zoom 4, full screen, fast")
+        << QStringList{"--zoom", "4", "--fullscreen", "--speed", "fast"} << false << -1 << "" << 4.0
+        << true << fast;
+    QTest::newRow("slow") << QStringList{"--speed=slow"} << false << -1 << "" << 1.0 << false
+                          << slow;
+    QTest::newRow("Qt's own option")
+        << QStringList{"-platform", "offscreen"} << false << -1 << "" << 1.0 << false << normal;
+    QTest::newRow("launcher, full screen")
+        << QStringList{"--fullscreen"} << true << -1 << "" << 1.0 << true << normal;
+    QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--speed VITESSE" << 1.0
+                          << false << normal;
+    QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "Touches" << 1.0 << false << normal;
+    QTest::newRow("version") << QStringList{"--version"} << false << 0 << "prog 1.0" << 1.0 << false
+                             << normal;
+    QTest::newRow("unknown option") << QStringList{"--slow"} << false << 2
+                                    << "option inconnue « --slow »" << 1.0 << false << normal;
+    QTest::newRow("zoom too small")
+        << QStringList{"--zoom", "0.5"} << false << 2 << "zoom « 0.5 »" << 1.0 << false << normal;
+    QTest::newRow("zoom too large")
+        << QStringList{"--zoom=4.01"} << false << 2 << "zoom « 4.01 »" << 1.0 << false << normal;
+    QTest::newRow("zoom not a number")
+        << QStringList{"--zoom", "big"} << false << 2 << "zoom « big »" << 1.0 << false << normal;
+    QTest::newRow("zoom inf") << QStringList{"--zoom", "inf"} << false << 2 << "zoom « inf »" << 1.0
+                              << false << normal;
+    QTest::newRow("zoom without value")
+        << QStringList{"--zoom"} << false << 2 << "l'option --zoom attend une valeur" << 1.0
+        << false << normal;
+    QTest::newRow("bad speed") << QStringList{"--speed", "turbo"} << false << 2
+                               << "vitesse « turbo »" << 1.0 << false << normal;
+    QTest::newRow("speed for the launcher")
+        << QStringList{"--speed", "slow"} << true << 2 << "option inconnue « --speed »" << 1.0
+        << false << normal;
+    QTest::newRow("stray argument") << QStringList{"file.txt"} << false << 2
+                                    << "argument inattendu « file.txt »" << 1.0 << false << normal;
+}
+
+void TestClassroom::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, launcher);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    QFETCH(qreal, zoom);
+    QFETCH(bool, fullScreen);
+    QFETCH(int, pace);
+
+    const QString program = QStringLiteral("prog");
+    const platform::CommandLine line =
+        platform::readCommandLine(QStringList{program} + arguments, program,
+                                  launcher ? ProgramKind::Launcher : ProgramKind::Animation);
+    QCOMPARE(line.proceed, status < 0);
+    if (status < 0) {
+        QVERIFY(line.output.isEmpty() && line.error.isEmpty());
+        QCOMPARE(line.options.zoom, zoom);
+        QCOMPARE(line.options.fullScreen, fullScreen);
+        QCOMPARE(static_cast<int>(line.options.pace), pace);
+        return;
+    }
+    QCOMPARE(line.status, status);
+    if (status == 0) {
+        QVERIFY(line.error.isEmpty());
+        QVERIFY2(line.output.contains(printed), qPrintable(line.output));
+    } else {
+        QVERIFY(line.output.isEmpty());
+        QVERIFY2(line.error.contains(printed), qPrintable(line.error));
+        QVERIFY(!line.error.contains(QLatin1Char('\n')));
+        QVERIFY(line.error.startsWith(QStringLiteral("prog : ")));
+    }
+}
+
+void TestClassroom::commandLineErrorsEndBeforeAnyWindow_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("orbites --speed turbo")
+        << ORBITES_EXECUTABLE << QStringList{"--speed", "turbo"} << 2 << ""
+        << "orbites : vitesse « turbo » inconnue : slow, normal ou fast (orbites --help donne la "
+           "liste des options)\n";
+    QTest::newRow("orbites --help")
+        << ORBITES_EXECUTABLE << QStringList{"--help"} << 0 << "Utilisation : orbites [options]"
+        << "";
+    QTest::newRow("lanceval --version")
+        << LANCEVAL_EXECUTABLE << QStringList{"--version"} << 0 << "lanceval 1.0\n"
+        << "";
+    QTest::newRow("lanceval --zoom 9")
+        << LANCEVAL_EXECUTABLE << QStringList{"--zoom", "9"} << 2 << ""
+        << "lanceval : zoom « 9 » impossible : un nombre de 1 à 4, comme 1.5 (lanceval --help "
+           "donne la liste des options)\n";
+}
+
+void TestClassroom::commandLineErrorsEndBeforeAnyWindow()
+{
+    QFETCH(QString, executable);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    // No display at all: a program that went as far as its window would say so.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(executable, arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(stdErr, err);
+    if (out.isEmpty())
+        QVERIFY(stdOut.isEmpty());
+    else
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+}
+
+QTEST_MAIN(TestClassroom)
+#include "tst_classroom.moc"
