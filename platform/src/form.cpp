@@ -104,9 +104,18 @@ void Form::setShownWhenCreated(bool shown)
     m_shownWhenCreated = shown;
 }
 
+namespace {
+bool showingHeld = false;
+} // namespace
+
+void Form::holdShowingAtCreation(bool hold)
+{
+    showingHeld = hold;
+}
+
 void Form::finishCreation()
 {
-    if (m_shownWhenCreated)
+    if (m_shownWhenCreated && !showingHeld)
         show();
 }
 

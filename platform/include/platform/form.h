@@ -58,6 +58,9 @@ public:
     // Ends the form's creation, once its layout is loaded and its handlers bound: a
     // form whose layout says so is shown now, before the program's loop runs.
     void finishCreation();
+    // While held, forms created are not shown by finishCreation(): a program that
+    // starts enlarged shows its form in the enlarged window only, never on its own.
+    static void holdShowingAtCreation(bool hold);
 
     // The window's own drawing surface. It lies above the labels and shapes and
     // below windowed controls such as buttons and edit boxes.
