@@ -23,12 +23,12 @@ Please verify the correct file name was given.</translation>
     <message>
         <location line="+62"/>
         <source> Cliquez !</source>
-        <translation> Click!</translation>
+        <translation> Click!     </translation>
     </message>
     <message>
         <location line="+23"/>
         <source>     Sortie </source>
-        <translation>      Exit </translation>
+        <translation>       Exit   </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -142,12 +142,12 @@ Please verify the correct file name was given.</translation>
     <message>
         <location line="+10"/>
         <source>  Cliquez  !  </source>
-        <translation>   Click!   </translation>
+        <translation>     Click!     </translation>
     </message>
     <message>
         <location line="+14"/>
         <source> 3 orbites :  basse,  elliptique,  géostationnaire  </source>
-        <translation> 3 orbits:  low,  elliptical,  geostationary  </translation>
+        <translation> 3 orbits:    low,    elliptical,    geostationary        </translation>
     </message>
     <message>
         <location line="+18"/>
@@ -167,7 +167,7 @@ Please verify the correct file name was given.</translation>
     <message>
         <location line="+8"/>
         <source>On a représenté un pôle et un point de l&apos;équateur</source>
-        <translation>Shown here: a pole and a point on the equator</translation>
+        <translation>A pole and a point on the equator are shown</translation>
     </message>
 </context>
 <context>
@@ -345,7 +345,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location line="+6"/>
         <source>zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5</source>
-        <translation>impossible zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
+        <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -366,7 +366,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location line="+76"/>
         <source>Enregistrer l&apos;image</source>
-        <translation>Save the picture</translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -394,7 +394,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location line="+16"/>
         <source>  Champ B </source>
-        <translation>  Field B </translation>
+        <translation>  B field </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -409,7 +409,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location line="+8"/>
         <source>Marche - arrêt : cliquez !</source>
-        <translation>Start - stop: click!</translation>
+        <translation>Click to start or stop</translation>
     </message>
 </context>
 </TS>

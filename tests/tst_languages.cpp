@@ -214,12 +214,12 @@ void TestLanguages::formTexts_data()
     QTest::newRow("orbites en") << "orbites" << "en" << Texts{
         {"form.windowTitle", "   Geostationary   orbit   insertion                 Orvik"},
         {"form.hint", "pole"},
-        {"Label1.caption", "   Click!   "},
-        {"Label2.caption", " 3 orbits:  low,  elliptical,  geostationary  "},
+        {"Label1.caption", "     Click!     "},
+        {"Label2.caption", " 3 orbits:    low,    elliptical,    geostationary        "},
         {"Label2.hint", "On the Earth, a pole and another point are shown"},
         {"Label3.caption", "Label3"},
         {"Label4.caption", "Label4"},
-        {"Edit1.text", "Shown here: a pole and a point on the equator"}};
+        {"Edit1.text", "A pole and a point on the equator are shown"}};
     QTest::newRow("spectrographe fr") << "spectrographe" << "fr" << Texts{
         {"form.windowTitle", "Particules dans un champ magnétique B                           Orvik"},
         {"Label1.caption", "  Particules différentes , de même vitesse , dans un champ  uniforme   "},
@@ -230,10 +230,10 @@ void TestLanguages::formTexts_data()
     QTest::newRow("spectrographe en") << "spectrographe" << "en" << Texts{
         {"form.windowTitle", "Particles in a magnetic field B                                            Orvik"},
         {"Label1.caption", "  Different particles, with the same velocity, in a uniform field   "},
-        {"Label3.caption", "  Field B "},
+        {"Label3.caption", "  B field "},
         {"Label4.caption", " Zero field                        Detector  "},
         {"Label5.caption", " Source "},
-        {"Label6.caption", "Start - stop: click!"}};
+        {"Label6.caption", "Click to start or stop"}};
     QTest::newRow("cyclotron fr") << "cyclotron" << "fr" << Texts{
         {"form.windowTitle", " Le cyclotron                                                     Orvik"},
         {"Label1.caption", " Cliquez !"},
@@ -243,8 +243,8 @@ void TestLanguages::formTexts_data()
         {"Edit1.text", "Edit1"}};
     QTest::newRow("cyclotron en") << "cyclotron" << "en" << Texts{
         {"form.windowTitle", " The cyclotron                                                   Orvik"},
-        {"Label1.caption", " Click!"},
-        {"Label3.caption", "      Exit "},
+        {"Label1.caption", " Click!     "},
+        {"Label3.caption", "       Exit   "},
         {"Label4.caption", "    Potentials:  "},
         {"Label5.caption", " Pause  "},
         {"Edit1.text", "Edit1"}};
@@ -273,10 +273,12 @@ void TestLanguages::formTexts()
     QCOMPARE(textsOf(opened.form()), texts);
 }
 
-// Each English label still fits its place, measured in its own font: its letters
-// within the label, a word that blanks place (the name in a caption, the second
-// word of a label) where the French one starts, a label's text that leading blanks
-// centre as centred as the French, within one blank's width.
+// Each English label still fits its place, measured in its own font. A label is as
+// wide as its caption, blanks included: in English it reaches no further than the
+// French one, and a coloured label, whose band shows, keeps the band's length. A
+// word that blanks place (the name in a caption, the second word of a label) starts
+// where the French one does, and a text that leading blanks centre stays centred.
+// Each within one blank's width.
 void TestLanguages::englishFitsItsPlace_data()
 {
     QTest::addColumn<QString>("program");
@@ -296,37 +298,48 @@ void TestLanguages::englishFitsItsPlace()
         QString fr;
         QString en;
         QFont font;
-        qreal width; // 0 for a window's caption, whose width is the title bar's
+        // The labels' widths in both languages; none for a window's caption, whose
+        // width is the title bar's.
+        const platform::Label* frLabel;
+        const platform::Label* enLabel;
     };
     QList<Place> places{{QStringLiteral("caption"), french.form().windowTitle(),
-                         english.form().windowTitle(), french.form().font(), 0}};
+                         english.form().windowTitle(), french.form().font(), nullptr, nullptr}};
     for (auto* label : french.form().findChildren<platform::Label*>()) {
         auto* other = english.form().findChild<platform::Label*>(label->objectName());
         QVERIFY(other);
-        places.append({label->objectName(), label->caption(), other->caption(), label->font(),
-                       static_cast<qreal>(label->width())});
+        places.append(
+            {label->objectName(), label->caption(), other->caption(), label->font(), label, other});
     }
     for (const Place& place : places) {
         const qreal blank = advance(place.font, QStringLiteral(" "));
         const QString why =
             QStringLiteral("%1: \"%2\" for \"%3\"").arg(place.name, place.en, place.fr);
-        if (place.width > 0) {
-            // Trailing blanks only widen a background that the label's size already sets.
+        if (place.frLabel) {
+            const int frWidth = place.frLabel->width();
+            const int enWidth = place.enLabel->width();
+            const QString widths =
+                QStringLiteral(": %1 pixels wide, not %2").arg(enWidth).arg(frWidth);
+            QVERIFY2(enWidth <= frWidth + blank + 0.5, qPrintable(why + widths));
+            if (place.frLabel->color().isValid())
+                QVERIFY2(enWidth >= frWidth - blank - 0.5, qPrintable(why + widths));
+            // A label of a fixed size holds its letters; trailing blanks only widen
+            // its background.
             QString ink = place.en;
             while (ink.endsWith(QLatin1Char(' ')))
                 ink.chop(1);
-            QVERIFY2(advance(place.font, ink) <= place.width + 0.5, qPrintable(why));
+            QVERIFY2(advance(place.font, ink) <= enWidth + 0.5, qPrintable(why));
         }
         const qsizetype frWord = lastPlacedWord(place.fr);
         const qsizetype enWord = lastPlacedWord(place.en);
-        QCOMPARE(enWord >= 0, frWord >= 0);
         if (frWord >= 0) {
+            QVERIFY2(enWord >= 0, qPrintable(why));
             const qreal frAt = advance(place.font, place.fr.left(frWord));
             const qreal enAt = advance(place.font, place.en.left(enWord));
             QVERIFY2(qAbs(enAt - frAt) <= blank + 0.5,
                      qPrintable(why + QStringLiteral(": at %1, not %2").arg(enAt).arg(frAt)));
         }
-        if (place.width > 0 && frWord < 0 && leadingBlanks(place.fr) >= 3) {
+        if (place.frLabel && frWord < 0 && leadingBlanks(place.fr) >= 3) {
             const auto centre = [&](const QString& text) {
                 const QString ink = text.trimmed();
                 return advance(place.font, text.left(leadingBlanks(text)))
@@ -538,7 +551,7 @@ void TestLanguages::languageAtStart_data()
            "options)\n";
     QTest::newRow("--lang en, then a bad zoom")
         << QStringList{} << QStringList{"--lang", "en", "--zoom", "9"} << 2
-        << "cyclotron: impossible zoom \"9\": a number from 1 to 4, such as 1.5 (cyclotron "
+        << "cyclotron: invalid zoom \"9\": a number from 1 to 4, such as 1.5 (cyclotron "
            "--help lists the options)\n";
 }
 
