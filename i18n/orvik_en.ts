@@ -338,7 +338,13 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>the option %1 needs a value</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
+        <source>translator-credits</source>
+        <comment>the translation&apos;s language and its translator, printed by --version</comment>
+        <translation>English translation: the Orvik suite&apos;s authors</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>argument inattendu « %1 »</source>
         <translation>unexpected argument &quot;%1&quot;</translation>
     </message>

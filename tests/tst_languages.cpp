@@ -538,6 +538,9 @@ void TestLanguages::languageAtStart_data()
         << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang", "en", "--help"} << 0 << english;
     QTest::newRow("--lang=fr over an English locale")
         << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help", "--lang=fr"} << 0 << french;
+    QTest::newRow("--version names the translator")
+        << QStringList{"LANG=C"} << QStringList{"--lang", "en", "--version"} << 0
+        << "cyclotron 1.0\nEnglish translation: the Orvik suite's authors\n";
     QTest::newRow("--lang de")
         << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang", "de"} << 2
         << "cyclotron : langue « de » inconnue : fr, en (cyclotron --help donne la liste des "

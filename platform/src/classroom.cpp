@@ -344,6 +344,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     if (parser.isSet(version)) {
         result.proceed = false;
         result.output = QStringLiteral("%1 %2\n").arg(program, programVersion());
+        // A translation names its translator; French, the texts' own language, has
+        // none to name.
+        const QString credit = Classroom::tr("translator-credits",
+                                             "the translation's language and its translator, "
+                                             "printed by --version");
+        if (credit != QLatin1String("translator-credits"))
+            result.output += credit + QLatin1Char('\n');
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
