@@ -56,7 +56,7 @@ QString languageForLocale(const QLocale& locale)
     const QStringList known = availableLanguages();
     for (const QString& name : locale.uiLanguages()) {
         // "en-US", "en_US.UTF-8", "en": the language comes before the territory.
-        const QString code = name.section(QLatin1Char('.'), 0, 0)
+        QString code = name.section(QLatin1Char('.'), 0, 0)
                                  .section(QLatin1Char('@'), 0, 0)
                                  .section(QLatin1Char('-'), 0, 0)
                                  .section(QLatin1Char('_'), 0, 0)
