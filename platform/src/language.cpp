@@ -57,10 +57,10 @@ QString languageForLocale(const QLocale& locale)
     for (const QString& name : locale.uiLanguages()) {
         // "en-US", "en_US.UTF-8", "en": the language comes before the territory.
         QString code = name.section(QLatin1Char('.'), 0, 0)
-                                 .section(QLatin1Char('@'), 0, 0)
-                                 .section(QLatin1Char('-'), 0, 0)
-                                 .section(QLatin1Char('_'), 0, 0)
-                                 .toLower();
+                           .section(QLatin1Char('@'), 0, 0)
+                           .section(QLatin1Char('-'), 0, 0)
+                           .section(QLatin1Char('_'), 0, 0)
+                           .toLower();
         if (code == QLatin1String("c") || code == QLatin1String("posix"))
             return sourceLanguage();
         if (known.contains(code))
