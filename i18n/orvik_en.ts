@@ -4,10 +4,11 @@
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../platform/src/opendialog.cpp" line="+57"/>
+        <location filename="../platform/src/opendialog.cpp" line="+59"/>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
+        <extracomment>Qt&apos;s own dialog says this in the same case: copy Qt&apos;s translation of it (qtbase_&lt;code&gt;.ts), so that both read alike.</extracomment>
         <translation>%1
 File not found.
 Please verify the correct file name was given.</translation>
@@ -18,16 +19,19 @@ Please verify the correct file name was given.</translation>
     <message>
         <location filename="../cyclotron/Unit1.ui" line="+9"/>
         <source> Le cyclotron                                                     Orvik</source>
+        <extracomment>The blanks put Orvik at the right of the title bar: adjust them so that it stays where the French puts it.</extracomment>
         <translation> The cyclotron                                                   Orvik</translation>
     </message>
     <message>
         <location line="+62"/>
         <source> Cliquez !</source>
+        <extracomment>A coloured band as wide as its text, blanks included: keep it as long as the French one.</extracomment>
         <translation> Click!     </translation>
     </message>
     <message>
         <location line="+23"/>
         <source>     Sortie </source>
+        <extracomment>Leading blanks centre the word in its coloured band: keep it centred, the band as long.</extracomment>
         <translation>       Exit   </translation>
     </message>
     <message>
@@ -61,6 +65,7 @@ Please verify the correct file name was given.</translation>
     <message>
         <location filename="../globerond/World_f.ui" line="+9"/>
         <source>Satellite terrestre                                  Orvik</source>
+        <extracomment>The blanks put Orvik at the right of the title bar: adjust them so that it stays where the French puts it.</extracomment>
         <translation>Earth satellite                                        Orvik</translation>
     </message>
     <message>
@@ -109,6 +114,7 @@ Please verify the correct file name was given.</translation>
     <message>
         <location line="+11"/>
         <source> Chimie organique par les strucures: Didacticiels et tests    </source>
+        <extracomment>A coloured band as wide as its text, blanks included: keep it as long as the French one.</extracomment>
         <translation> Organic chemistry through structures: tutorials and tests    </translation>
     </message>
     <message>
@@ -132,6 +138,7 @@ Please verify the correct file name was given.</translation>
     <message>
         <location filename="../orbites/Unit1.ui" line="+9"/>
         <source>   Mise   en   orbite    géostationnaire           Orvik</source>
+        <extracomment>The blanks put Orvik at the right of the title bar: adjust them so that it stays where the French puts it.</extracomment>
         <translation>   Geostationary   orbit   insertion                 Orvik</translation>
     </message>
     <message>
@@ -142,11 +149,13 @@ Please verify the correct file name was given.</translation>
     <message>
         <location line="+10"/>
         <source>  Cliquez  !  </source>
+        <extracomment>A coloured band as wide as its text, blanks included: keep it as long as the French one.</extracomment>
         <translation>     Click!     </translation>
     </message>
     <message>
         <location line="+14"/>
         <source> 3 orbites :  basse,  elliptique,  géostationnaire  </source>
+        <extracomment>A coloured band as wide as its text, blanks included: keep it as long as the French one.</extracomment>
         <translation> 3 orbits:    low,    elliptical,    geostationary        </translation>
     </message>
     <message>
@@ -390,6 +399,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location filename="../spectrographe/Unit1.ui" line="+9"/>
         <source>Particules dans un champ magnétique B                           Orvik</source>
+        <extracomment>The blanks put Orvik at the right of the title bar: adjust them so that it stays where the French puts it.</extracomment>
         <translation>Particles in a magnetic field B                                            Orvik</translation>
     </message>
     <message>
@@ -405,6 +415,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location line="+8"/>
         <source> Champ nul                      Détecteur  </source>
+        <extracomment>Each word stands under a part of the drawing: adjust the blanks so that the second word starts where the French one does.</extracomment>
         <translation> Zero field                        Detector  </translation>
     </message>
     <message>
