@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 namespace platform {
 
@@ -73,19 +72,23 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
+    CommandLine line = readCommandLine(arguments, QString::fromUtf8(program), kind);
     // What is printed here comes before the application object, which translations
-    // need: a short-lived core application carries them while the line is read.
-    QString language = languageOnCommandLine(arguments);
-    if (!availableLanguages().contains(language))
-        language = systemLanguage();
-    std::optional<QCoreApplication> core;
-    if (QCoreApplication::instance() == nullptr && language != sourceLanguage()) {
-        static int coreArgc = 1;
-        static char* coreArgv[] = {argv[0], nullptr};
-        core.emplace(coreArgc, coreArgv);
-        installLanguage(language);
+    // need: where there is something to print in another language than French, a
+    // short-lived core application carries them while the line is read again.
+    if ((!line.output.isEmpty() || !line.error.isEmpty())
+        && QCoreApplication::instance() == nullptr) {
+        QString language = languageOnCommandLine(arguments);
+        if (!availableLanguages().contains(language))
+            language = systemLanguage();
+        if (language != sourceLanguage()) {
+            static int coreArgc = 1;
+            static char* coreArgv[] = {argv[0], nullptr};
+            const QCoreApplication core(coreArgc, coreArgv);
+            installLanguage(language);
+            line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+        }
     }
-    const CommandLine line = readCommandLine(arguments, QString::fromUtf8(program), kind);
     if (!line.output.isEmpty()) {
         std::fputs(line.output.toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
