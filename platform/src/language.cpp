@@ -103,7 +103,8 @@ QString languageOnCommandLine(const QStringList& arguments)
 
 bool installLanguage(const QString& language, QtTexts qtTexts)
 {
-    if (!availableLanguages().contains(language))
+    // French is always there; the others are looked for among the resources.
+    if (language != sourceLanguage() && !availableLanguages().contains(language))
         return false;
     Translators& t = translators();
     if (t.programInstalled)
