@@ -344,7 +344,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
     <message>
         <location line="+8"/>
         <source>l&apos;option %1 attend une valeur</source>
-        <translation>the option %1 needs a value</translation>
+        <translation>option %1 needs a value</translation>
     </message>
     <message>
         <location line="+15"/>
