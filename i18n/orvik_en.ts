@@ -342,12 +342,12 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>unknown option &quot;%1%2&quot;</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>l&apos;option %1 attend une valeur</source>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>translator-credits</source>
         <comment>the translation&apos;s language and its translator, printed by --version</comment>
         <translation>English translation: the Orvik suite&apos;s authors</translation>

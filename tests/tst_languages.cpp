@@ -552,6 +552,9 @@ void TestLanguages::languageAtStart_data()
         << QStringList{"LANG=C"} << QStringList{"--lang"} << 2
         << "cyclotron : l'option --lang attend une valeur (cyclotron --help donne la liste des "
            "options)\n";
+    QTest::newRow("--lang en, then a zoom without its value")
+        << QStringList{} << QStringList{"--lang", "en", "--zoom"} << 2
+        << "cyclotron: option --zoom needs a value (cyclotron --help lists the options)\n";
     QTest::newRow("--lang en, then a bad zoom")
         << QStringList{} << QStringList{"--lang", "en", "--zoom", "9"} << 2
         << "cyclotron: invalid zoom \"9\": a number from 1 to 4, such as 1.5 (cyclotron "

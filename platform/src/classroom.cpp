@@ -326,13 +326,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                 Classroom::tr("option inconnue « %1%2 »")
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
-        // The only other failure: an option that needs a value given none.
-        for (const QString& argument : arguments.mid(1)) {
-            for (const QCommandLineOption* option : {&zoom, &speed, &language}) {
-                const QString name = QStringLiteral("--") + option->names().constFirst();
-                if (argument == name || argument == name.mid(1))
-                    return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
-            }
+        // The only other failure: an option that needs a value given none, which
+        // can only be the last argument (any other takes the next one as its value).
+        const QString& last = arguments.constLast();
+        for (const QCommandLineOption* option : {&zoom, &speed, &language}) {
+            const QString name = QStringLiteral("--") + option->names().constFirst();
+            if (last == name || last == name.mid(1))
+                return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
         }
         return fail(parser.errorText());
     }
