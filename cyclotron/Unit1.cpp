@@ -40,8 +40,9 @@ struct Stage {
     long double origin;
 };
 
-constexpr const char* kPlusMinus = "+ Potentiels -  ";
-constexpr const char* kMinusPlus = "- Potentiels +  ";
+// The potentials' caption, translated where it is shown.
+constexpr const char* kPlusMinus = QT_TRANSLATE_NOOP("cyclotron::TForm1", "+ Potentiels -  ");
+constexpr const char* kMinusPlus = QT_TRANSLATE_NOOP("cyclotron::TForm1", "- Potentiels +  ");
 
 constexpr std::array<Stage, 8> kStages{{
     {-1.5L, nullptr, 0.2L, Stage::Segment, 169, 100, 45.0L, -2.5L},      // injection run
@@ -134,7 +135,7 @@ void TForm1::Timer1Timer(QObject*)
         if (!(PathParam < stage.below))
             continue;
         if (stage.caption)
-            Label4->setCaption(QString::fromLatin1(stage.caption));
+            Label4->setCaption(tr(stage.caption));
         PathParam = static_cast<double>(PathParam + stage.step);
         ++StepCount;
         drawFigure(canvas, stage, PathParam);

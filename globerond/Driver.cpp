@@ -72,7 +72,7 @@ bool Driver::paused()
     // A click on a running day stops it and offers to start again; a day that ended
     // by itself leaves the caption blank.
     return !m_form.Timer1->enabled()
-        && m_form.WorldButton->caption() == QStringLiteral("&Démarrer!");
+        && m_form.WorldButton->caption() == TWorldForm::stoppedCaption();
 }
 
 QString Driver::state()

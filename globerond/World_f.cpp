@@ -28,11 +28,15 @@ constexpr float kOrbitRadius = 100.0F;
 constexpr long double kSecondDotLead = 0.2L;
 constexpr long double kAngleStep = 0.45L;
 constexpr int kDotPenWidth = 4;
-
-const QString kStoppedCaption = QStringLiteral("&Démarrer!");
-const QString kRunningCaption = QString(10, QLatin1Char(' '));
+// While the day runs the button shows the globe alone, its caption blank.
+constexpr int kRunningBlanks = 10;
 
 } // namespace
+
+QString TWorldForm::stoppedCaption()
+{
+    return tr("&Démarrer!");
+}
 
 TWorldForm::TWorldForm(QWidget* parent)
     : platform::Form(parent)
@@ -90,13 +94,13 @@ void TWorldForm::WorldButtonClick(QObject*)
     OrbitAngle = 0;
     if (Timer1->enabled()) {
         Timer1->setEnabled(false);
-        WorldButton->setCaption(kStoppedCaption);
+        WorldButton->setCaption(stoppedCaption());
         FrameNumber = 1;
         WorldButton->setGlyph(*EarthPictures[0]);
-        Label1->setCaption(QStringLiteral("t=   0min"));
+        Label1->setCaption(tr("t=   0min"));
     } else {
         Timer1->setEnabled(true);
-        WorldButton->setCaption(kRunningCaption);
+        WorldButton->setCaption(QString(kRunningBlanks, QLatin1Char(' ')));
     }
 }
 
@@ -104,7 +108,7 @@ void TWorldForm::Timer1Timer(QObject*)
 {
     FrameNumber = FrameNumber % kPictureCount + 1;
     const int minutes = kMinutesPerPicture * FrameNumber;
-    Label1->setCaption(QStringLiteral(" t= %1min").arg(minutes));
+    Label1->setCaption(tr(" t= %1min").arg(minutes));
 
     platform::Canvas* canvas = PaintBox1->canvas();
     canvas->Draw(kEarthX, kEarthY, *EarthPictures[FrameNumber - 1]);

@@ -22,6 +22,10 @@ public:
     explicit TWorldForm(QWidget* parent = nullptr);
     ~TWorldForm() override;
 
+    // The button's caption once a day is stopped by a click, which offers to start
+    // again: "&Démarrer!", in the language installed.
+    static QString stoppedCaption();
+
     platform::Timer* Timer1;
 
     void FormCreate(QObject* Sender);

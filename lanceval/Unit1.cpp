@@ -11,10 +11,13 @@
 namespace lanceval {
 namespace {
 
+// The dialog's filter: its name, then its patterns, as the dialog stores them.
 #ifdef LANCEVAL_TUTORIAL_ONLY
-const QString kFilter = QStringLiteral("chimie organique, structures|*.QUB;*.qub;");
+const char* const kFilter =
+    QT_TRANSLATE_NOOP("lanceval::TForm1", "chimie organique, structures|*.QUB;*.qub;");
 #else
-const QString kFilter = QStringLiteral("chimie organique, structures|*.QUB;*.qub;*.bat;*.BAT;");
+const char* const kFilter =
+    QT_TRANSLATE_NOOP("lanceval::TForm1", "chimie organique, structures|*.QUB;*.qub;*.bat;*.BAT;");
 #endif
 
 // Where a batch start puts the window: its top edge 2 pixels below the screen's.
@@ -30,7 +33,7 @@ TForm1::TForm1(QWidget* parent)
     setFontColor(platform::clWindowText());
 
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setFilter(kFilter);
+    OpenDialog1->setFilter(tr(kFilter));
 
     SpeedButton1->mouse.onClick = std::bind_front(&TForm1::SpeedButton1Click, this);
 }

@@ -278,6 +278,7 @@ private slots:
     void fullDiskLeavesNothing_data();
     void fullDiskLeavesNothing();
     void linksAtTheNamesAreReplacedNotFollowed();
+    void languageOfTheWindow();
 };
 
 void TestRecord::initTestCase()
@@ -613,6 +614,9 @@ void TestRecord::badArgumentsAndPlaces_data()
     QTest::newRow("bad speed") << (QStringList(cyclotron) << "--speed"
                                                           << "turbo")
                                << "" << 2 << "bad speed 'turbo'";
+    QTest::newRow("bad language") << (QStringList(cyclotron) << "--lang"
+                                                             << "de")
+                                  << "" << 2 << "bad language 'de': fr, en";
     QTest::newRow("unknown option") << (QStringList(cyclotron) << "--fps"
                                                                << "5")
                                     << "" << 2 << "unknown option '--fps'";
@@ -760,6 +764,39 @@ void TestRecord::linksAtTheNamesAreReplacedNotFollowed()
     QCOMPARE(decodeGif(dir.filePath(QStringLiteral("globerond.gif"))).frames.size(), 3);
     QCOMPARE(QImage(dir.filePath(QStringLiteral("globerond.png"))).size(), QSize(331, 300));
     QCOMPARE(entries(dir.path()), (QStringList{"elsewhere", "globerond.gif", "globerond.png"}));
+}
+
+// --lang chooses the window's language, French by default whatever the session's
+// locale: the same drawing, other words.
+void TestRecord::languageOfTheWindow()
+{
+    const QByteArray locale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QMap<QString, QImage> pictures;
+    for (const QString& language : {QString(), QStringLiteral("fr"), QStringLiteral("en")}) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList arguments{"spectrographe", "--ticks", "40", "--out", dir.path()};
+        if (!language.isEmpty())
+            arguments << QStringLiteral("--lang") << language;
+        const Run run = runRecord(arguments);
+        QCOMPARE(run.status, 0);
+        pictures.insert(language, QImage(dir.filePath(QStringLiteral("spectrographe.png"))));
+        QVERIFY(!pictures.value(language).isNull());
+    }
+    if (locale.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", locale);
+    QCOMPARE(pictures.value(QString()), pictures.value(QStringLiteral("fr")));
+    const QImage french = pictures.value(QStringLiteral("fr"));
+    const QImage english = pictures.value(QStringLiteral("en"));
+    QCOMPARE(english.size(), french.size());
+    QVERIFY(english != french);
+    const QColor red(Qt::red);
+    QCOMPARE(testkit::countColour(english, english.rect(), red),
+             testkit::countColour(french, french.rect(), red));
+    QVERIFY(testkit::countColour(french, french.rect(), red) > 0);
 }
 
 QTEST_MAIN(TestRecord)

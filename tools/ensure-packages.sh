@@ -9,7 +9,8 @@ set -euo pipefail
 run=(
   cmake ninja-build g++              # the build
   qt6-base-dev qt6-base-dev-tools    # Qt 6 Widgets, Gui, Test, the platform plugins, moc/uic/rcc
-  qt6-translations-l10n              # Qt's own texts (the file dialog's) in French
+  qt6-translations-l10n              # Qt's own texts (the file dialog's) in the programs' languages
+  qt6-l10n-tools qt6-tools-dev       # lupdate and lrelease, and CMake's commands for them
   fonts-liberation2                  # free faces standing in for the layouts' fonts
 )
 record=(

@@ -5,9 +5,7 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QStringList>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -74,7 +72,23 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
-    const CommandLine line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+    CommandLine line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+    // What is printed here comes before the application object, which translations
+    // need: where there is something to print in another language than French, a
+    // short-lived core application carries them while the line is read again.
+    if ((!line.output.isEmpty() || !line.error.isEmpty())
+        && QCoreApplication::instance() == nullptr) {
+        QString language = languageOnCommandLine(arguments);
+        if (!availableLanguages().contains(language))
+            language = systemLanguage();
+        if (language != sourceLanguage()) {
+            static int coreArgc = 1;
+            static char* coreArgv[] = {argv[0], nullptr};
+            const QCoreApplication core(coreArgc, coreArgv);
+            installLanguage(language);
+            line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+        }
+    }
     if (!line.output.isEmpty()) {
         std::fputs(line.output.toLocal8Bit().constData(), stdout);
         std::fflush(stdout);
@@ -87,16 +101,17 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
     return -1;
 }
 
-void prepareApplication(QtTexts texts)
+QString startLanguage(const ClassroomOptions& options)
+{
+    return options.language.isEmpty() ? systemLanguage() : options.language;
+}
+
+void prepareApplication(const QString& language, QtTexts qtTexts)
 {
     installFontSubstitutes();
-    // The programs speak French, and so do the platform's own dialogs and messages,
-    // whatever the desktop's language.
-    static QTranslator qtTexts;
-    if (texts == QtTexts::French
-        && qtTexts.load(QStringLiteral("qtbase_fr"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    // The programs speak French unless asked otherwise, and so do the platform's own
+    // dialogs and messages.
+    installLanguage(language, qtTexts);
     // A program with an icon of its own carries it as the resource MAINICON;
     // the others keep the desktop's default one.
     if (QFile::exists(QStringLiteral(":/MAINICON")))

@@ -2,6 +2,7 @@
 
 #include "platform/demonstration.h"
 #include "platform/form.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -230,53 +231,57 @@ QString paceName(Pace pace)
 {
     switch (pace) {
     case Pace::Slow:
-        return QStringLiteral("lente (× 1/4)");
+        return Classroom::tr("lente (× 1/4)");
     case Pace::Fast:
-        return QStringLiteral("rapide (× 2)");
+        return Classroom::tr("rapide (× 2)");
     case Pace::Normal:
         break;
     }
-    return QStringLiteral("normale");
+    return Classroom::tr("normale");
 }
 
 QString keysHelp(ProgramKind kind)
 {
-    QString text = QStringLiteral("Touches\n"
-                                  "  F11            plein écran, et retour\n"
-                                  "  Échap          quitter le plein écran\n");
+    // One text per line, so that a translation aligns its own columns.
+    QString text = Classroom::tr("Touches\n");
+    text += Classroom::tr("  F11            plein écran, et retour\n");
+    text += Classroom::tr("  Échap          quitter le plein écran\n");
     if (kind == ProgramKind::Animation) {
-        text += QStringLiteral("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n"
-                               "  +   ou  F8     plus rapide\n"
-                               "  Page suivante  une étape, quand l'animation est en pause\n"
-                               "  Flèche droite  une étape aussi, sauf dans une zone de saisie\n"
-                               "  Ctrl+C         copier l'image de la fenêtre\n"
-                               "  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
+        text += Classroom::tr("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n");
+        text += Classroom::tr("  +   ou  F8     plus rapide\n");
+        text += Classroom::tr("  Page suivante  une étape, quand l'animation est en pause\n");
+        text += Classroom::tr("  Flèche droite  une étape aussi, sauf dans une zone de saisie\n");
+        text += Classroom::tr("  Ctrl+C         copier l'image de la fenêtre\n");
+        text += Classroom::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
     }
-    text += QStringLiteral("  F1             cette aide\n");
+    text += Classroom::tr("  F1             cette aide\n");
     if (kind == ProgramKind::Animation) {
-        text += QStringLiteral("\n"
-                               "Dans la zone de saisie, - + et la flèche droite restent à "
-                               "la saisie : F7, F8 et Page suivante\n"
-                               "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y "
-                               "en a un.\n");
+        text += QStringLiteral("\n");
+        text += Classroom::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
+                              "saisie : F7, F8 et Page suivante\n"
+                              "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
+                              "un.\n");
     }
     return text;
 }
 
 QString commandLineHelp(const QString& program, ProgramKind kind)
 {
-    QString text = QStringLiteral("Utilisation : %1 [options]\n\n"
-                                  "Options\n"
-                                  "  --zoom F              fenêtre F fois plus grande (de 1 "
-                                  "à 4, 1.5 par exemple)\n"
-                                  "  --fullscreen          en plein écran, pour le "
-                                  "vidéoprojecteur\n")
-                       .arg(program);
+    QString text = Classroom::tr("Utilisation : %1 [options]\n").arg(program);
+    text += QStringLiteral("\n");
+    text += Classroom::tr("Options\n");
+    text += Classroom::tr("  --zoom F              fenêtre F fois plus grande (de 1 à 4, 1.5 par "
+                          "exemple)\n");
+    text += Classroom::tr("  --fullscreen          en plein écran, pour le vidéoprojecteur\n");
     if (kind == ProgramKind::Animation)
-        text += QStringLiteral("  --speed VITESSE       slow, normal ou fast : un quart, "
-                               "autant ou deux fois plus d'étapes par seconde\n");
-    text += QStringLiteral("  -h, --help            cette aide\n"
-                           "  -v, --version         la version\n\n");
+        text += Classroom::tr("  --speed VITESSE       slow, normal ou fast : un quart, autant ou "
+                              "deux fois plus d'étapes par seconde\n");
+    text += Classroom::tr("  --lang LANGUE         la langue des textes : %1 (par défaut, celle "
+                          "du système)\n")
+                .arg(availableLanguages().join(QStringLiteral(", ")));
+    text += Classroom::tr("  -h, --help            cette aide\n");
+    text += Classroom::tr("  -v, --version         la version\n");
+    text += QStringLiteral("\n");
     return text + keysHelp(kind);
 }
 
@@ -285,20 +290,18 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     CommandLine result;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("aide"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("version"));
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("zoom"),
-                                  QStringLiteral("F"));
-    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
-                                        QStringLiteral("plein écran"));
-    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("vitesse"),
-                                   QStringLiteral("VITESSE"));
+    // The parser reads the options; the help it could write is commandLineHelp()'s.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("F"));
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("VITESSE"));
+    const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("LANGUE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(zoom);
     parser.addOption(fullScreen);
+    parser.addOption(language);
     if (kind == ProgramKind::Animation)
         parser.addOption(speed);
     for (const char* name : kQtValueOptions)
@@ -311,7 +314,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
         result.proceed = false;
         result.status = 2;
         result.error =
-            QStringLiteral("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
+            Classroom::tr("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
         return result;
     };
 
@@ -320,16 +323,16 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
         if (!unknown.isEmpty()) {
             const QString& name = unknown.constFirst();
             return fail(
-                QStringLiteral("option inconnue « %1%2 »")
+                Classroom::tr("option inconnue « %1%2 »")
                     .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
         }
-        // The only other failure: an option that needs a value given none.
-        for (const QString& argument : arguments.mid(1)) {
-            for (const QCommandLineOption* option : {&zoom, &speed}) {
-                const QString name = QStringLiteral("--") + option->names().constFirst();
-                if (argument == name || argument == name.mid(1))
-                    return fail(QStringLiteral("l'option %1 attend une valeur").arg(name));
-            }
+        // The only other failure: an option that needs a value given none, which
+        // can only be the last argument (any other takes the next one as its value).
+        const QString& last = arguments.constLast();
+        for (const QCommandLineOption* option : {&zoom, &speed, &language}) {
+            const QString name = QStringLiteral("--") + option->names().constFirst();
+            if (last == name || last == name.mid(1))
+                return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
         }
         return fail(parser.errorText());
     }
@@ -341,26 +344,40 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     if (parser.isSet(version)) {
         result.proceed = false;
         result.output = QStringLiteral("%1 %2\n").arg(program, programVersion());
+        // A translation names its translator; French, the texts' own language, has
+        // none to name.
+        const QString credit = Classroom::tr("translator-credits",
+                                             "the translation's language and its translator, "
+                                             "printed by --version");
+        if (credit != QLatin1String("translator-credits"))
+            result.output += credit + QLatin1Char('\n');
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("argument inattendu « %1 »")
+        return fail(Classroom::tr("argument inattendu « %1 »")
                         .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
         const std::optional<qreal> value = zoomFromText(values.constLast());
         if (!value)
-            return fail(QStringLiteral("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
+            return fail(Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
                             .arg(values.constLast()));
         result.options.zoom = *value;
     }
     result.options.fullScreen = parser.isSet(fullScreen);
+    if (parser.isSet(language)) {
+        const QString value = parser.values(language).constLast();
+        const QStringList known = availableLanguages();
+        if (!known.contains(value))
+            return fail(Classroom::tr("langue « %1 » inconnue : %2")
+                            .arg(value, known.join(QStringLiteral(", "))));
+        result.options.language = value;
+    }
     if (kind == ProgramKind::Animation && parser.isSet(speed)) {
         const QString value = parser.values(speed).constLast();
         const std::optional<Pace> pace = paceFromName(value);
         if (!pace)
-            return fail(
-                QStringLiteral("vitesse « %1 » inconnue : slow, normal ou fast").arg(value));
+            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast").arg(value));
         result.options.pace = *pace;
     }
     return result;
@@ -513,14 +530,14 @@ void Classroom::slower()
 {
     const Pace pace = m_pace == Pace::Fast ? Pace::Normal : Pace::Slow;
     setPace(pace);
-    showNotice(QStringLiteral("Vitesse : %1").arg(paceName(pace)));
+    showNotice(tr("Vitesse : %1").arg(paceName(pace)));
 }
 
 void Classroom::faster()
 {
     const Pace pace = m_pace == Pace::Slow ? Pace::Normal : Pace::Fast;
     setPace(pace);
-    showNotice(QStringLiteral("Vitesse : %1").arg(paceName(pace)));
+    showNotice(tr("Vitesse : %1").arg(paceName(pace)));
 }
 
 bool Classroom::step()
@@ -596,10 +613,9 @@ void Classroom::savePictureAs()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path =
-        QFileDialog::getSaveFileName(topWindow(), QStringLiteral("Enregistrer l'image"),
-                                     QDir(folder).filePath(defaultPictureName()),
-                                     QStringLiteral("Images PNG (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(topWindow(), tr("Enregistrer l'image"),
+                                                      QDir(folder).filePath(defaultPictureName()),
+                                                      tr("Images PNG (*.png)"));
     if (path.isEmpty())
         return;
     const QString file = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
@@ -621,7 +637,7 @@ void Classroom::showHelp()
         m_help = std::make_unique<QDialog>();
         m_help->setObjectName(QStringLiteral("classroomHelp"));
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
-        m_help->setWindowTitle(QStringLiteral("Aide : touches et options"));
+        m_help->setWindowTitle(tr("Aide : touches et options"));
         auto* layout = new QVBoxLayout(m_help.get());
         auto* text = new QLabel(m_help.get());
         QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -53,6 +53,8 @@ protected:
             return;
         }
         if (fileMode() == ExistingFile && !file.exists()) {
+            //: Qt's own dialog says this in the same case: copy Qt's translation
+            //: of it (qtbase_<code>.ts), so that both read alike.
             QMessageBox::warning(this, windowTitle(),
                                  QFileDialog::tr("%1\nFile not found.\nPlease verify the "
                                                  "correct file name was given.")

@@ -53,10 +53,11 @@ int main(int argc, char** argv)
     platform::setFloatingPointMode();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    // The tool speaks English, and so do the reasons it gives for a failure ("No
-    // space left on device"), which come from Qt's texts and, since the
-    // application object took the session's locale, from the system's.
-    platform::prepareApplication(platform::QtTexts::English);
+    // The window speaks the language asked for (French unless told). The tool itself
+    // speaks English, and so do the reasons it gives for a failure ("No space left
+    // on device"), which come from Qt's texts and, since the application object
+    // took the session's locale, from the system's.
+    platform::prepareApplication(options->language, platform::QtTexts::English);
     std::setlocale(LC_MESSAGES, "C");
 
     // On a terminal, one line that counts the ticks, rewritten in place and wiped

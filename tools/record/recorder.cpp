@@ -6,6 +6,7 @@
 
 #include <platform/classroom.h>
 #include <platform/form.h>
+#include <platform/language.h>
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 
@@ -59,14 +60,17 @@ Tick tick(platform::Demonstration& demo)
 
 QString usage()
 {
-    return QStringLiteral("usage: record PROGRAM [--ticks N] [--scale S] [--speed V] [--out DIR]\n"
+    return QStringLiteral("usage: record PROGRAM [--ticks N] [--scale S] [--speed V] [--lang L] "
+                          "[--out DIR]\n"
                           "  PROGRAM    one of: %1\n"
                           "  --ticks N  record N ticks (default: the whole demonstration)\n"
                           "  --scale S  render at S times the size, S from 1 to 4 (default 1)\n"
                           "  --speed V  slow, normal or fast: a quarter, the same or twice as\n"
                           "             many ticks a second (default normal)\n"
+                          "  --lang L   the language of the window's texts: %2 (default fr)\n"
                           "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)")
-        .arg(demos::names().join(QLatin1Char(' ')));
+        .arg(demos::names().join(QLatin1Char(' ')),
+             platform::availableLanguages().join(QStringLiteral(", ")));
 }
 
 std::optional<Options> parseArguments(const QStringList& arguments, QString* error)
@@ -100,12 +104,13 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
         } else if (k + 1 < arguments.size()) {
             value = arguments[++k];
         } else if (argument == QLatin1String("--ticks") || argument == QLatin1String("--scale")
-                   || argument == QLatin1String("--speed") || argument == QLatin1String("--out")) {
+                   || argument == QLatin1String("--speed") || argument == QLatin1String("--lang")
+                   || argument == QLatin1String("--out")) {
             return fail(QStringLiteral("%1 needs a value").arg(argument));
         }
         const bool known = argument == QLatin1String("--ticks")
             || argument == QLatin1String("--scale") || argument == QLatin1String("--speed")
-            || argument == QLatin1String("--out");
+            || argument == QLatin1String("--lang") || argument == QLatin1String("--out");
         if (known && given.contains(argument))
             return fail(QStringLiteral("%1 given twice").arg(argument));
         given << argument;
@@ -126,6 +131,12 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
             if (!pace)
                 return fail(QStringLiteral("bad speed '%1': slow, normal or fast").arg(value));
             options.pace = *pace;
+        } else if (argument == QLatin1String("--lang")) {
+            const QStringList languages = platform::availableLanguages();
+            if (!languages.contains(value))
+                return fail(QStringLiteral("bad language '%1': %2")
+                                .arg(value, languages.join(QStringLiteral(", "))));
+            options.language = value;
         } else if (argument == QLatin1String("--out")) {
             if (value.isEmpty())
                 return fail(QStringLiteral("--out needs a folder"));

@@ -30,12 +30,15 @@ struct Options {
     int ticks = 0; // 0: up to the demonstration's own end
     int scale = 1;
     platform::Pace pace = platform::Pace::Normal;
+    // The language of the window's texts: French, the programs' own, unless asked.
+    QString language = QStringLiteral("fr");
     QString outDir = QStringLiteral(".");
 };
 
 QString usage();
 
-// The options of `record PROGRAM [--ticks N] [--scale S] [--speed V] [--out DIR]`, or, in
+// The options of `record PROGRAM [--ticks N] [--scale S] [--speed V] [--lang L] [--out DIR]`,
+// or, in
 // `error`, one line saying what is wrong with them.
 std::optional<Options> parseArguments(const QStringList& arguments, QString* error);
 

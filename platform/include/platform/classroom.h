@@ -34,6 +34,8 @@ struct ClassroomOptions {
     qreal zoom = 1.0;
     bool fullScreen = false;
     Pace pace = Pace::Normal;
+    // The language chosen with --lang; empty where the system's locale decides.
+    QString language;
 };
 
 // The outcome of reading a program's command line: either the options to start
