@@ -32,15 +32,23 @@ bool startProgram(const QString& program, const QStringList& arguments)
 bool startBatchFile(const QString& path)
 {
 #ifdef Q_OS_WIN
-    // The interpreter takes the rest of its line as one command; /s with the whole
-    // quoted once more keeps the path's own quotes, so that "&", "^", ";" and
-    // blanks in it are plain characters of the name.
-    // A "%" is the one character this cannot keep plain: the interpreter has no
-    // escape for it inside quotes.
+    // The command interpreter runs a batch file as the system does when one is
+    // opened. It reads its command line as a command of its own, where quotes keep
+    // "&", "|", "<", ">", "^", ";" and blanks plain, but not "%": it would still
+    // expand %NAME% inside them. So the path reaches it through a variable of the
+    // new process's environment, expanded once into the quoted command and never
+    // read again; /s takes the outer quotes off the command and keeps the inner ones,
+    // /v:off leaves "!" plain and /d runs no start-up command of the user's. A quote
+    // cannot stand in a Windows file name and could end the quoted name early: such a
+    // path is not started.
     QProcess process;
-    process.setProgram(QProcessEnvironment::systemEnvironment().value(QStringLiteral("ComSpec"),
-                                                                      QStringLiteral("cmd.exe")));
-    process.setNativeArguments(QStringLiteral("/d /s /c \"\"%1\"\"").arg(path));
+    if (path.isEmpty() || path.contains(QLatin1Char('"')))
+        return startDetached(process);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    process.setProgram(environment.value(QStringLiteral("ComSpec"), QStringLiteral("cmd.exe")));
+    process.setNativeArguments(QStringLiteral("/d /v:off /s /c \"\"%ORVIK_BATCH_FILE%\"\""));
+    environment.insert(QStringLiteral("ORVIK_BATCH_FILE"), path);
+    process.setProcessEnvironment(environment);
     return startDetached(process);
 #else
     return startProgram(path);

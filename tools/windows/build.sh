@@ -117,3 +117,28 @@ EOF
   touch "$qt_dir/complete"
 fi
 [ "$qt_only" = 1 ] && exit 0
+
+# --- 3. The programs ----------------------------------------------------------
+build=${ORVIK_WINDOWS_BUILD:-$root/build-windows}
+step "The programs, in $build"
+host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+logs=$build/logs
+mkdir -p "$logs"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+  >"$logs/configure.log" 2>&1 || { cat "$logs/configure.log"; exit 1; }
+cmake --build "$build" --parallel "$jobs" >"$logs/build.log" 2>&1 || { tail -60 "$logs/build.log"; exit 1; }
+
+# --- 4. The packages ----------------------------------------------------------
+step "The zip and the installer"
+rm -f "$build"/orvik-suite-*-win64.zip "$build"/orvik-suite-*-win64.exe
+(cd "$build" && cpack >"$logs/cpack.log" 2>&1) || { tail -40 "$logs/cpack.log"; exit 1; }
+ls -l "$build"/orvik-suite-*-win64.zip "$build"/orvik-suite-*-win64.exe
+
+# --- 5. The tests under Wine --------------------------------------------------
+if [ "$run_tests" = 1 ]; then
+  step "Tests under Wine"
+  "$here/test.sh" "$build"
+fi
+step "Done"
