@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -32,23 +33,24 @@ bool startProgram(const QString& program, const QStringList& arguments)
 bool startBatchFile(const QString& path)
 {
 #ifdef Q_OS_WIN
-    // The command interpreter runs a batch file as the system does when one is
-    // opened. It reads its command line as a command of its own, where quotes keep
-    // "&", "|", "<", ">", "^", ";" and blanks plain, but not "%": it would still
-    // expand %NAME% inside them. So the path reaches it through a variable of the
-    // new process's environment, expanded once into the quoted command and never
-    // read again; /s takes the outer quotes off the command and keeps the inner ones,
-    // /v:off leaves "!" plain and /d runs no start-up command of the user's. A quote
-    // cannot stand in a Windows file name and could end the quoted name early: such a
-    // path is not started.
+    // The interpreter takes the rest of its line as one command; /s with the whole
+    // quoted once more keeps the path's own quotes, so that "&", "|", "<", ">", "^",
+    // "(", ";" and blanks in it are plain characters of the name. Three things
+    // would still be read in the name: a quotation mark would end the quoted name
+    // early, a line break would end the command, and "%" would expand a variable
+    // (%NAME%), for which the interpreter has no escape inside quotes. The first two
+    // cannot stand in a Windows file name and the third seldom does: a path holding
+    // any of them is not started.
     QProcess process;
-    if (path.isEmpty() || path.contains(QLatin1Char('"')))
-        return startDetached(process);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    process.setProgram(environment.value(QStringLiteral("ComSpec"), QStringLiteral("cmd.exe")));
-    process.setNativeArguments(QStringLiteral("/d /v:off /s /c \"\"%ORVIK_BATCH_FILE%\"\""));
-    environment.insert(QStringLiteral("ORVIK_BATCH_FILE"), path);
-    process.setProcessEnvironment(environment);
+    const bool plain = !path.isEmpty() && std::none_of(path.cbegin(), path.cend(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('%') || c.unicode() < 0x20;
+    });
+    if (plain) {
+        process.setProgram(
+            QProcessEnvironment::systemEnvironment().value(QStringLiteral("ComSpec"),
+                                                           QStringLiteral("cmd.exe")));
+        process.setNativeArguments(QStringLiteral("/d /s /c \"\"%1\"\"").arg(path));
+    }
     return startDetached(process);
 #else
     return startProgram(path);

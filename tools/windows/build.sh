@@ -35,13 +35,13 @@ step() { printf '\n== %s (%ds)\n' "$*" $((SECONDS - started)); }
 # --- 1. Packages -------------------------------------------------------------
 packages=(
   cmake ninja-build g++ dpkg-dev     # the builds; dpkg-source unpacks Qt's source
-  qt6-base-dev qt6-base-dev-tools    # this machine's Qt: the icon generator; moc, rcc, uic for both
+  qt6-base-dev qt6-base-dev-tools    # this machine's Qt: its moc, rcc and uic serve the Windows build
   qt6-translations-l10n              # Qt's own texts in French, shipped with the programs
   g++-mingw-w64-x86-64-posix         # the Windows compiler, linker and resource compiler
   nsis                               # the installer, made by CPack
   wine wine64                        # running the Windows programs for the tests
-  xvfb xauth x11-utils xdotool       # a virtual X server, reading and clicking its windows
-  imagemagick                        # screenshots of the windows
+  xvfb xauth                         # a virtual X server for the tests
+  imagemagick                        # screenshots of the tested windows
 )
 step "Packages"
 missing=()

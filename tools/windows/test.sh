@@ -9,7 +9,9 @@
 #     stand-in player QUB.EXE beside it as one unchanged argument (blanks, accents),
 #     with the launcher's working folder, and C:\WINDOWS\PIF\QUB.PIF is gone; the
 #     tutorial-only launcher hands any name to the player; a batch file whose name
-#     holds "&", "%", "^", blanks and accents runs, and the window moves to the top;
+#     holds "&", "^", parentheses, blanks and accents runs, one with "%" (which
+#     the command interpreter would expand) does not, and the window moves to the
+#     top either way;
 #   - the installer, run silently (/S) into a folder: the programs and the
 #     uninstaller are there, a Start-menu shortcut per program named as its desktop
 #     entry, the installed programs start, and the silent uninstaller removes them.
@@ -166,17 +168,23 @@ tutorial_reaches_player() { # tutorial_reaches_player PROGRAM UNIX-FOLDER NAME
     { [ ! -e "$drive/windows/PIF/QUB.PIF" ] || { echo "      QUB.PIF is still there"; false; }; }
 }
 
-batch_file_runs() { # batch_file_runs UNIX-FOLDER NAME
-  local folder=$1 name=$2 info
+batch_file_runs() { # batch_file_runs UNIX-FOLDER NAME [refused]
+  local folder=$1 name=$2 refused=${3:-} info
   mkdir -p "$folder"
   rm -f "$folder/ran.txt"
   printf '@echo off\r\necho ran>"%%~dp0ran.txt"\r\n' >"$folder/$name"
   start "$suite_dir" lanceval
   choose lanceval "$(windows_path "$folder/$name")" || { stop lanceval; return 1; }
   for _ in $(seq 100); do [ -s "$folder/ran.txt" ] && break; sleep 0.1; done
+  [ -n "$refused" ] && sleep 3
   info=$(probe window "${part[lanceval]}" 5)
   stop lanceval
-  [ -s "$folder/ran.txt" ] || { echo "      the batch file did not run"; return 1; }
+  if [ -n "$refused" ]; then
+    [ ! -e "$folder/ran.txt" ] || { echo "      the batch file ran"; return 1; }
+  else
+    [ -s "$folder/ran.txt" ] || { echo "      the batch file did not run"; return 1; }
+  fi
+  # Started or not, the window goes to the top of the screen.
   same 2 "$(field frame "$info" | cut -d' ' -f2)"
 }
 
@@ -222,8 +230,11 @@ check "lanceval: a tutorial at a drive's root" \
   tutorial_reaches_player lanceval "$drive" "ALCOOLS.qub"
 check "lanceval_tuto: any name goes to the player" \
   tutorial_reaches_player lanceval_tuto "$tutos/révisions" "Cours n°3 (fin).txt"
-check "lanceval: a batch file named with & % ^ runs" \
-  batch_file_runs "$tutos/lots & essais" "lot 1 & 100%PATH% ^x été.bat"
+check "lanceval: a batch file named with & ^ ( ) ! ; blanks and accents runs" \
+  batch_file_runs "$tutos/lots & essais (1)" "lot 1 & essai ^x (été) !a! ; b.bat"
+# The interpreter would expand %PATH% even inside quotes: such a name is refused.
+check "lanceval: a batch file named with % is not started" \
+  batch_file_runs "$tutos/lots & essais (1)" "lot 2 %PATH% & b.bat" refused
 
 echo "== The installer"
 check "installs silently, with shortcuts and uninstaller" installs_silently
