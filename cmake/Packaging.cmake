@@ -27,11 +27,12 @@ if(WIN32)
   set(CPACK_NSIS_DISPLAY_NAME "Orvik - physique et chimie")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
-  set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${ORVIK_INSTALL_BINDIR})
   set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/lanceval/MAINICON.ico)
   set(CPACK_NSIS_INSTALLED_ICON_NAME lanceval.exe)
-  # The shortcuts' French names need a Unicode installer.
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XUnicode true")
+  # A 64-bit installer for 64-bit programs, in Unicode for the shortcuts' French
+  # names.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   # <executable> <shortcut name> pairs, gathered by install_program().
   get_property(CPACK_PACKAGE_EXECUTABLES GLOBAL PROPERTY ORVIK_SHORTCUTS)
   set(CPACK_STRIP_FILES ON)

@@ -126,9 +126,11 @@ animates() { # animates PROGRAM
   still=$(probe picture "${part[$program]}")
   # shellcheck disable=SC2086
   probe click "${part[$program]}" ${start_click[$program]}
-  sleep 2
+  # The spectrograph's whole run takes about two seconds, the globe turns every
+  # 300 ms: look early, and twice.
+  sleep 0.3
   after=$(probe picture "${part[$program]}")
-  sleep 1
+  sleep 0.5
   later=$(probe picture "${part[$program]}")
   shot "$program-animated"
   stop "$program"
@@ -188,28 +190,45 @@ batch_file_runs() { # batch_file_runs UNIX-FOLDER NAME [refused]
   same 2 "$(field frame "$info" | cut -d' ' -f2)"
 }
 
+# The installer in a download folder, and the folder it installs into.
+downloads="$drive/téléchargements"
+target="$drive/Orvik installé"
+shortcut_names() {
+  local program
+  for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
+    sed -n 's/^Name=//p' "$root/$(folder_of $program)/$program.desktop"
+  done
+}
+
 installs_silently() {
-  local target="$drive/Orvik installé" menu name program
-  (cd "$work" && wine "$installer" /S "/D=$(windows_path "$target")" >/dev/null 2>&1)
+  local menu name program
+  mkdir -p "$downloads"
+  cp "$installer" "$downloads/"
+  # /D= comes last and unquoted, blanks and all, as NSIS wants it.
+  probe run "\"$(windows_path "$downloads/${installer##*/}")\" /S /D=$(windows_path "$target")" ||
+    { echo "      the installer failed"; return 1; }
   for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
     [ -f "$target/$program.exe" ] || { echo "      $program.exe not installed"; return 1; }
   done
   [ -f "$target/Uninstall.exe" ] || { echo "      no uninstaller"; return 1; }
-  menu=$(find "$drive" -path '*Start Menu/Programs/Orvik' -type d | head -1)
+  menu=$(find "$drive" -path '*Start Menu/Programs/*' -name 'Satellite terrestre.lnk' -printf '%h\n' | head -1)
   [ -n "$menu" ] || { echo "      no Start-menu folder"; return 1; }
-  for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
-    name=$(sed -n 's/^Name=//p' "$root/$(folder_of $program)/$program.desktop")
+  echo "      Start-menu folder: ${menu##*/}"
+  while read -r name; do
     [ -f "$menu/$name.lnk" ] || { echo "      no shortcut \"$name\" in $menu"; return 1; }
-  done
+  done < <(shortcut_names)
   [ -f "$menu/Uninstall.lnk" ] || { echo "      no uninstaller shortcut"; return 1; }
 }
 
 uninstalls_silently() {
-  local target="$drive/Orvik installé"
-  # The uninstaller copies itself away and goes on in the background.
-  (cd "$work" && wine "$target/Uninstall.exe" /S >/dev/null 2>&1)
+  [ -f "$target/Uninstall.exe" ] || { echo "      nothing to uninstall"; return 1; }
+  # The uninstaller copies itself away and goes on from there.
+  probe run "\"$(windows_path "$target/Uninstall.exe")\" /S"
   for _ in $(seq 150); do [ -e "$target/lanceval.exe" ] || break; sleep 0.2; done
-  [ ! -e "$target/lanceval.exe" ] && [ ! -e "$target/Qt6Core.dll" ]
+  [ ! -e "$target/lanceval.exe" ] && [ ! -e "$target/Qt6Core.dll" ] ||
+    { echo "      files left in $target"; return 1; }
+  [ -z "$(find "$drive" -path '*Start Menu/Programs/*' -name 'Satellite terrestre.lnk')" ] ||
+    { echo "      shortcuts left"; return 1; }
 }
 
 echo "== Each program shows its window"
@@ -239,7 +258,7 @@ check "lanceval: a batch file named with % is not started" \
 echo "== The installer"
 check "installs silently, with shortcuts and uninstaller" installs_silently
 for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
-  check "installed $program starts" window_shown "$drive/Orvik installé" "$program"
+  check "installed $program starts" window_shown "$target" "$program"
 done
 check "uninstalls silently" uninstalls_silently
 

@@ -10,6 +10,9 @@
  *   probe click PART X Y         a left click at client position X, Y
  *   probe type TEXT              types TEXT into the focused window, then Enter
  *   probe close PART             closes the window as its close button does
+ *   probe run COMMAND-LINE       runs a command line exactly as given (for
+ *                                arguments that must not be quoted) and waits
+ *                                for it to end; exits with its exit code
  *
  * Captions and text are UTF-8 on the command line and in the output. Exits 1 when
  * the window is not there. */
@@ -121,10 +124,23 @@ int main(void)
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (argc < 3) {
-        fprintf(stderr, "usage: probe window|picture|click|type|close ...\n");
+        fprintf(stderr, "usage: probe window|picture|click|type|close|run ...\n");
         return 2;
     }
     const wchar_t* command = argv[1];
+
+    if (wcscmp(command, L"run") == 0) {
+        STARTUPINFOW startup;
+        memset(&startup, 0, sizeof startup);
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process;
+        if (!CreateProcessW(NULL, argv[2], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+            return 1;
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 1;
+        GetExitCodeProcess(process.hProcess, &code);
+        return (int)code;
+    }
 
     if (wcscmp(command, L"type") == 0) {
         for (const wchar_t* c = argv[2]; *c != 0; ++c) {
