@@ -144,6 +144,7 @@ choose() { # choose PROGRAM WINDOWS-PATH: clicks " Choisir !" and types the path
   # Qt's own dialog, in French: its title is "Ouvrir".
   probe window "Ouvrir" 20 >/dev/null || { echo "      no dialog titled Ouvrir"; return 1; }
   sleep 0.5
+  shot "$1-dialog"
   probe type "$2"
 }
 
