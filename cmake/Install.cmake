@@ -7,6 +7,15 @@
 
 include(GNUInstallDirs)
 
+# Where the executables go: bin/, except on Windows, where the programs sit at the
+# top of their folder beside the libraries and plugins they load
+# (cmake/WindowsRuntime.cmake).
+if(WIN32)
+  set(ORVIK_INSTALL_BINDIR .)
+else()
+  set(ORVIK_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+endif()
+
 set(PROGRAM_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(MAINICON_RC_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/mainicon.rc.in)
 
@@ -36,9 +45,14 @@ endfunction()
 # install_program(<name>): what `cmake --install` does for the program <name> of
 # the current folder.
 function(install_program name)
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS ${name} RUNTIME DESTINATION ${ORVIK_INSTALL_BINDIR})
   set(mainicon ${CMAKE_CURRENT_SOURCE_DIR}/MAINICON.ico)
   if(WIN32)
+    # The Start-menu shortcut bears the desktop entry's name.
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.desktop entry_name
+         REGEX "^Name=" LIMIT_COUNT 1 ENCODING UTF-8)
+    string(REGEX REPLACE "^Name=" "" entry_name "${entry_name}")
+    set_property(GLOBAL APPEND PROPERTY ORVIK_SHORTCUTS ${name} "${entry_name}")
     if(EXISTS ${mainicon})
       set(MAINICON_PATH ${mainicon})
       configure_file(${MAINICON_RC_TEMPLATE} ${CMAKE_CURRENT_BINARY_DIR}/${name}_mainicon.rc @ONLY)

@@ -1,9 +1,13 @@
-# `cpack` in the build folder makes a Debian package of what `cmake --install`
-# installs. The Qt libraries the programs link against become its dependencies
-# through dpkg-shlibdeps; the platform plugins that open the windows are only
-# recommended by Qt's own packages, so the suite asks for them itself.
-
-set(CPACK_GENERATOR DEB)
+# `cpack` in the build folder packages what `cmake --install` installs: on Linux a
+# Debian package, on Windows a zip and an installer.
+#
+# Debian: the Qt libraries the programs link against become the package's
+# dependencies through dpkg-shlibdeps; the platform plugins that open the windows
+# are only recommended by Qt's own packages, so the suite asks for them itself.
+#
+# Windows: the zip holds one folder that runs from wherever it is unpacked; the
+# installer (NSIS) puts the same files into Program Files, with a Start-menu
+# shortcut for each program, named as its desktop entry, and an uninstaller.
 set(CPACK_PACKAGE_NAME orvik-suite)
 set(CPACK_PACKAGE_VENDOR Orvik)
 set(CPACK_PACKAGE_CONTACT "Orvik <orvik@example.org>")
@@ -14,6 +18,29 @@ projector: a satellite around the turning Earth (globerond), a satellite put
 into geostationary orbit (orbites), a mass spectrograph (spectrographe), a
 cyclotron (cyclotron), and the launcher of the organic-chemistry tutorials
 (lanceval, lanceval_tuto).")
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
+  set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvik)
+  set(CPACK_NSIS_PACKAGE_NAME "Orvik - physique et chimie")
+  set(CPACK_NSIS_DISPLAY_NAME "Orvik - physique et chimie")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${ORVIK_INSTALL_BINDIR})
+  set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/lanceval/MAINICON.ico)
+  set(CPACK_NSIS_INSTALLED_ICON_NAME lanceval.exe)
+  # A 64-bit installer for 64-bit programs, in Unicode for the shortcuts' French
+  # names.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  # <executable> <shortcut name> pairs, gathered by install_program().
+  get_property(CPACK_PACKAGE_EXECUTABLES GLOBAL PROPERTY ORVIK_SHORTCUTS)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -15,7 +15,10 @@ namespace platform {
 bool startProgram(const QString& program, const QStringList& arguments = {});
 
 // Starts a batch file as a new process, unwatched like the above: on Windows
-// through the command interpreter, on other systems as the executable file it is.
+// through the command interpreter, with the whole path as one quoted name that
+// nothing in it can break out of (a path holding a quotation mark, a "%" or a
+// control character, which the interpreter would read, is not started and the
+// start is reported as failed), on other systems as the executable file it is.
 bool startBatchFile(const QString& path);
 
 // Every start asked for, for tests: what was to be started and whether it did.

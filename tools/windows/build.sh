@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The suite for 64-bit Windows, cross-built on a Debian machine:
+#   1. installs what it needs from Debian's archive (MinGW-w64, Wine, NSIS, a
+#      virtual X server, Qt's source package);
+#   2. builds Qt's base module for Windows once, into a cache folder outside the
+#      repository, reused while Qt's version and the options below are unchanged;
+#   3. cross-builds the six programs against it (the icon generator, which runs
+#      during the build, is built for this machine);
+#   4. packages them: build-windows/orvik-suite-VERSION-win64.zip, which runs from
+#      any folder, and build-windows/orvik-suite-VERSION-win64.exe, an installer
+#      with Start-menu shortcuts and an uninstaller;
+#   5. tests the packages under Wine on a virtual X server (tools/windows/test.sh).
+#
+#   tools/windows/build.sh [--no-test] [--qt-only]
+#
+# Environment: ORVIK_WINDOWS_CACHE (default ~/.cache/orvik-windows) holds Qt;
+# ORVIK_WINDOWS_BUILD (default build-windows in the checkout) the suite's build.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+run_tests=1
+qt_only=0
+for arg in "$@"; do
+  case "$arg" in
+    --no-test) run_tests=0 ;;
+    --qt-only) qt_only=1 ;;
+    *) echo "usage: $0 [--no-test] [--qt-only]" >&2; exit 2 ;;
+  esac
+done
+jobs=${ORVIK_JOBS:-2}
+started=$SECONDS
+step() { printf '\n== %s (%ds)\n' "$*" $((SECONDS - started)); }
+
+# --- 1. Packages -------------------------------------------------------------
+packages=(
+  cmake ninja-build g++ dpkg-dev     # the builds; dpkg-source unpacks Qt's source
+  qt6-base-dev qt6-base-dev-tools    # this machine's Qt: its moc, rcc and uic serve the Windows build
+  qt6-translations-l10n              # Qt's own texts in French, shipped with the programs
+  g++-mingw-w64-x86-64-posix         # the Windows compiler, linker and resource compiler
+  nsis                               # the installer, made by CPack
+  wine wine64                        # running the Windows programs for the tests
+  xvfb xauth                         # a virtual X server for the tests
+  imagemagick                        # screenshots of the tested windows
+)
+step "Packages"
+missing=()
+for p in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
+done
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# --- 2. Qt for Windows, built once --------------------------------------------
+# The host's moc, rcc and uic serve the cross build, so both are the same version.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_options=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  # Debian's source leaves out the tablet header wintab.h.
+  -DFEATURE_tabletevent=OFF
+  # Only Core, Gui and Widgets, with the windows platform plugin and the styles.
+  # OpenGL stays on (dynamic, loaded at run time): without it the platform plugin
+  # does not compile.
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF
+  # The third-party libraries bundled with Qt's source: MinGW has none of them.
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+)
+options_hash=$( (printf '%s\n' "${qt_options[@]}"; cat "$here/mingw-w64.cmake") | sha256sum | cut -c1-12)
+cache=${ORVIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvik-windows}
+qt_dir=$cache/qt-${qt_version//[:+~]/_}-$options_hash
+qt_prefix=$qt_dir/install
+step "Qt $qt_version for Windows in $qt_dir"
+if [ -f "$qt_dir/complete" ]; then
+  echo "Already built."
+else
+  mkdir -p "$qt_dir"
+  if [ ! -f "$qt_dir/source/CMakeLists.txt" ]; then
+    # apt-get source needs the archive's source index.
+    if ! apt-get source --print-uris qt6-base="$qt_version" >/dev/null 2>&1; then
+      echo "Adding the source index of Debian's archive"
+      $sudo tee /etc/apt/sources.list.d/orvik-deb-src.sources >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+      $sudo apt-get update -qq
+    fi
+    rm -rf "$qt_dir/download" "$qt_dir/source"
+    mkdir -p "$qt_dir/download"
+    (cd "$qt_dir/download" && apt-get source -qq --download-only qt6-base="$qt_version" &&
+      dpkg-source -x --no-check ./*.dsc "$qt_dir/source" >/dev/null)
+    rm -rf "$qt_dir/download" "$qt_dir"/*.orig.tar.*
+  fi
+  # A build cut short goes on where it stopped.
+  cmake -S "$qt_dir/source" -B "$qt_dir/build" "${qt_options[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    >"$qt_dir/configure.log" 2>&1 || { tail -40 "$qt_dir/configure.log"; exit 1; }
+  cmake --build "$qt_dir/build" --parallel "$jobs" >"$qt_dir/build.log" 2>&1 ||
+    { tail -40 "$qt_dir/build.log"; exit 1; }
+  cmake --install "$qt_dir/build" >"$qt_dir/install.log" 2>&1
+  # Only the installed Qt is needed from here on.
+  rm -rf "$qt_dir/build" "$qt_dir/source"
+  touch "$qt_dir/complete"
+fi
+[ "$qt_only" = 1 ] && exit 0
+
+# --- 3. The programs ----------------------------------------------------------
+build=${ORVIK_WINDOWS_BUILD:-$root/build-windows}
+step "The programs, in $build"
+host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+logs=$build/logs
+mkdir -p "$logs"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+  >"$logs/configure.log" 2>&1 || { cat "$logs/configure.log"; exit 1; }
+cmake --build "$build" --parallel "$jobs" >"$logs/build.log" 2>&1 || { tail -60 "$logs/build.log"; exit 1; }
+
+# --- 4. The packages ----------------------------------------------------------
+step "The zip and the installer"
+rm -f "$build"/orvik-suite-*-win64.zip "$build"/orvik-suite-*-win64.exe
+(cd "$build" && cpack >"$logs/cpack.log" 2>&1) || { tail -40 "$logs/cpack.log"; exit 1; }
+ls -l "$build"/orvik-suite-*-win64.zip "$build"/orvik-suite-*-win64.exe
+
+# --- 5. The tests under Wine --------------------------------------------------
+if [ "$run_tests" = 1 ]; then
+  step "Tests under Wine"
+  "$here/test.sh" "$build"
+fi
+step "Done"
