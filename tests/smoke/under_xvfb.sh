@@ -12,13 +12,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Let Xvfb pick a free display number and tell us which, then wait until it answers.
+# Let Xvfb pick a free display number and tell us which, then wait until it answers
+# (-noreset: the server would otherwise reset when that first client leaves, and
+# refuse the next connections while it does).
 # With several servers starting side by side (CTest runs tests in parallel), one may
 # lose its display to another or stop before answering: start again then.
 start_xvfb() {
   rm -f "$workdir/display"
   exec 3>"$workdir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$workdir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 100); do
