@@ -7,7 +7,7 @@
 #     still before, keeps changing after);
 #   - the launchers, driven through their French file dialog: a tutorial reaches a
 #     stand-in player QUB.EXE beside it as one unchanged argument (blanks, accents),
-#     with the launcher's working folder, and C:\WINDOWS\PIF\QUB.PIF is gone; the
+#     started in the tutorial's folder, and C:\WINDOWS\PIF\QUB.PIF is gone; the
 #     tutorial-only launcher hands any name to the player; a batch file whose name
 #     holds "&", "^", parentheses, blanks and accents runs, one with "%" (which
 #     the command interpreter would expand) does not, and the window moves to the
@@ -91,8 +91,12 @@ declare -A start_click=([globerond]="20 262" [orbites]="40 200" [spectrographe]=
   [cyclotron]="143 105")
 
 started=""
+# The programs speak the language of the Windows they run on. This Wine runs in the
+# host's C.UTF-8 locale (it needs a UTF-8 locale for the accented names, and the host
+# has no French one), so it looks like an English Windows: the programs are told to
+# speak French, as on the French Windows at school, and Qt's dialogs follow.
 start() { # start FOLDER PROGRAM: runs it with FOLDER as working folder
-  (cd "$1" && exec wine "./$2.exe" >/dev/null 2>&1) &
+  (cd "$1" && exec wine "./$2.exe" --lang fr >/dev/null 2>&1) &
   started=$!
 }
 stop() { # stop PROGRAM: closes its window and waits for it to end
@@ -149,6 +153,7 @@ choose() { # choose PROGRAM WINDOWS-PATH: clicks " Choisir !" and types the path
 }
 
 windows_path() { # the Windows path of a file under drive_c
+  [ "$1" = "$drive" ] && { echo 'C:\'; return; }
   local inside=${1#"$drive"/}
   echo "C:\\${inside//\//\\}"
 }
@@ -167,7 +172,7 @@ tutorial_reaches_player() { # tutorial_reaches_player PROGRAM UNIX-FOLDER NAME
   record=$(cat "$folder/QUB.txt" 2>/dev/null)
   same 1 "$(field count "$record")" &&
     same "$name" "$(field argument "$record")" &&
-    same "$(windows_path "$suite_dir")" "$(field folder "$record")" &&
+    same "$(windows_path "$folder")" "$(field folder "$record")" &&
     { [ ! -e "$drive/windows/PIF/QUB.PIF" ] || { echo "      QUB.PIF is still there"; false; }; }
 }
 
@@ -197,7 +202,8 @@ target="$drive/Orvik installé"
 shortcut_names() {
   local program
   for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
-    sed -n 's/^Name=//p' "$root/$(folder_of $program)/$program.desktop"
+    # The entry's own name, not its actions'.
+    grep -m1 '^Name=' "$root/$(folder_of $program)/$program.desktop" | cut -d= -f2-
   done
 }
 
