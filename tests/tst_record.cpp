@@ -140,16 +140,15 @@ struct Run {
     QString err;
 };
 
-Run runRecord(const QStringList& arguments, const QString& workDir = {})
+// Waits for a started recorder and collects what it said; `unfinished` is the
+// status given when it could not be started or did not finish in time.
+Run finish(QProcess& process, int unfinished = -1)
 {
-    QProcess process;
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    process.start(kRecord, arguments);
     Run run;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
+        run.status = unfinished;
         run.err = QStringLiteral("did not finish");
         return run;
     }
@@ -157,6 +156,15 @@ Run runRecord(const QStringList& arguments, const QString& workDir = {})
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+Run runRecord(const QStringList& arguments, const QString& workDir = {})
+{
+    QProcess process;
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(kRecord, arguments);
+    return finish(process);
 }
 
 // The recorder with every file it writes limited to `limit` bytes: a write beyond
@@ -171,17 +179,7 @@ Run runRecordLimited(const QStringList& arguments, qint64 limit)
         std::signal(SIGXFSZ, SIG_IGN);
     });
     process.start(kRecord, arguments);
-    Run run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("did not finish");
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return finish(process);
 }
 
 // The recorder writing onto a disk of `size` (as mount takes it: 16k) of its own,
@@ -200,17 +198,7 @@ Run runRecordOnSmallDisk(const QStringList& arguments, const QString& size, cons
     QProcess process;
     process.start(QStringLiteral("unshare"),
                   QStringList{"-Urm", "sh", "-c", script, "sh", size, dir, kRecord} + arguments);
-    Run run;
-    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.status = 77;
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return finish(process, 77);
 }
 
 QStringList entries(const QString& dir)
