@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cmath>
-#include <optional>
 
 using cyclotron::TForm1;
 
@@ -680,9 +679,7 @@ void TestCyclotron::restartWhereCompositorPlacesWindow()
 {
     QImage shown[2];
     for (const bool compositorPlaces : {false, true}) {
-        std::optional<testkit::CompositorPlacesWindows> compositor;
-        if (compositorPlaces)
-            compositor.emplace();
+        const testkit::CompositorPlacesWindows compositor(compositorPlaces);
         Cyclotron c;
         QVERIFY(c.open());
         const QPoint where = c.form.pos();

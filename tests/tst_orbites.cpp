@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
-#include <optional>
 
 using orbites::TForm1;
 using platform::clBlue;
@@ -524,9 +523,7 @@ void TestOrbites::doubleClickWhereCompositorPlacesWindow()
 {
     QImage shown[2];
     for (const bool compositorPlaces : {false, true}) {
-        std::optional<testkit::CompositorPlacesWindows> compositor;
-        if (compositorPlaces)
-            compositor.emplace();
+        const testkit::CompositorPlacesWindows compositor(compositorPlaces);
         TForm1 form;
         testkit::HideCounter counter;
         form.installEventFilter(&counter);

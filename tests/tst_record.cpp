@@ -201,6 +201,23 @@ Run runRecordOnSmallDisk(const QStringList& arguments, const QString& size, cons
     return finish(process, 77);
 }
 
+// The ticks after which the recorder takes its frames, and their delays.
+struct Frames {
+    QList<int> ticks;
+    QList<int> delays;
+};
+
+Frames playFrames(platform::Demonstration& demo, int ticks)
+{
+    Frames frames;
+    record::play(demo, ticks, [&](const record::Frame& frame) {
+        frames.ticks << frame.ticks;
+        frames.delays << frame.delay;
+        return true;
+    });
+    return frames;
+}
+
 QStringList entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -394,15 +411,9 @@ void TestRecord::framesFollowTheTimer()
     std::unique_ptr<platform::Demonstration> demo = demos::create(program);
     QVERIFY(demo);
     QCOMPARE(demo->timer().interval(), interval);
-    QList<int> gotTicks;
-    QList<int> gotDelays;
-    record::play(*demo, ticks, [&](const record::Frame& frame) {
-        gotTicks << frame.ticks;
-        gotDelays << frame.delay;
-        return true;
-    });
-    QCOMPARE(gotTicks, frameTicks);
-    QCOMPARE(gotDelays, delays);
+    const Frames frames = playFrames(*demo, ticks);
+    QCOMPARE(frames.ticks, frameTicks);
+    QCOMPARE(frames.delays, delays);
 }
 
 void TestRecord::framesFollowTheSpeed_data()
@@ -442,15 +453,9 @@ void TestRecord::framesFollowTheSpeed()
     std::unique_ptr<platform::Demonstration> demo = demos::create(program);
     QVERIFY(demo);
     demo->timer().setPace(options->pace);
-    QList<int> gotTicks;
-    QList<int> gotDelays;
-    record::play(*demo, ticks, [&](const record::Frame& frame) {
-        gotTicks << frame.ticks;
-        gotDelays << frame.delay;
-        return true;
-    });
-    QCOMPARE(gotTicks, frameTicks);
-    QCOMPARE(gotDelays, delays);
+    const Frames frames = playFrames(*demo, ticks);
+    QCOMPARE(frames.ticks, frameTicks);
+    QCOMPARE(frames.delays, delays);
 }
 
 void TestRecord::gifDecodesBack_data()

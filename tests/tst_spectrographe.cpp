@@ -19,7 +19,6 @@
 #include <QFontInfo>
 #include <QTest>
 #include <cmath>
-#include <optional>
 
 using spectrographe::TForm1;
 
@@ -539,9 +538,7 @@ void TestSpectrographe::clearingWhereCompositorPlacesWindow()
     QFETCH(QString, gesture);
     QImage shown[2];
     for (const bool compositorPlaces : {false, true}) {
-        std::optional<testkit::CompositorPlacesWindows> compositor;
-        if (compositorPlaces)
-            compositor.emplace();
+        const testkit::CompositorPlacesWindows compositor(compositorPlaces);
         TForm1 form;
         ActivationCounter activations(form);
         testkit::HideCounter counter;

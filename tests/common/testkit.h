@@ -115,17 +115,27 @@ protected:
 };
 
 // While it lives, the widget layer behaves as on a native Wayland session, where
-// the compositor places the windows and only popups take the mouse.
+// the compositor places the windows and only popups take the mouse (unless
+// `active` is false: then it changes nothing, for tables that try both).
 class CompositorPlacesWindows {
 public:
-    CompositorPlacesWindows()
+    explicit CompositorPlacesWindows(bool active = true)
+        : m_active(active)
     {
-        platform::pretendWindowing(
-            platform::Windowing{.placesWindows = false, .grabsMouse = false});
+        if (m_active)
+            platform::pretendWindowing(
+                platform::Windowing{.placesWindows = false, .grabsMouse = false});
     }
-    ~CompositorPlacesWindows() { platform::pretendWindowing(std::nullopt); }
+    ~CompositorPlacesWindows()
+    {
+        if (m_active)
+            platform::pretendWindowing(std::nullopt);
+    }
     CompositorPlacesWindows(const CompositorPlacesWindows&) = delete;
     CompositorPlacesWindows& operator=(const CompositorPlacesWindows&) = delete;
+
+private:
+    bool m_active;
 };
 
 // Shows a form and waits until it is on screen and is the active window.

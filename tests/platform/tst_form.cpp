@@ -159,9 +159,7 @@ void TestForm::hideFormClearsTracesWhereverWindowsArePlaced_data()
 void TestForm::hideFormClearsTracesWhereverWindowsArePlaced()
 {
     QFETCH(bool, compositorPlaces);
-    std::optional<testkit::CompositorPlacesWindows> compositor;
-    if (compositorPlaces)
-        compositor.emplace();
+    const testkit::CompositorPlacesWindows compositor(compositorPlaces);
 
     DrawingSheet sheet;
     QStringList activations;
@@ -208,9 +206,7 @@ void TestForm::shownWindowMovedOnlyWhereProgramPlacesIt_data()
 void TestForm::shownWindowMovedOnlyWhereProgramPlacesIt()
 {
     QFETCH(bool, compositorPlaces);
-    std::optional<testkit::CompositorPlacesWindows> compositor;
-    if (compositorPlaces)
-        compositor.emplace();
+    const testkit::CompositorPlacesWindows compositor(compositorPlaces);
 
     Form form;
     form.resize(200, 100);

@@ -199,9 +199,7 @@ void TestMouse::mouseTakenOnlyWhereWindowReallyHides_data()
 void TestMouse::mouseTakenOnlyWhereWindowReallyHides()
 {
     QFETCH(bool, compositorPlaces);
-    std::optional<testkit::CompositorPlacesWindows> compositor;
-    if (compositorPlaces)
-        compositor.emplace();
+    const testkit::CompositorPlacesWindows compositor(compositorPlaces);
 
     MouseSheet sheet;
     const NotifyEvent logged = sheet.form.mouse.onDblClick;
