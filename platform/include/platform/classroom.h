@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/commandline.h"
 #include "platform/timer.h"
 
 #include <QImage>
@@ -23,46 +24,6 @@ namespace platform {
 class Demonstration;
 class Form;
 class Stage;
-
-// What a teacher in front of a projector can ask of a program: the window enlarged,
-// at start or by a key, and, for an animation, its pace, a single step while it is
-// paused, and its picture for a slide. None of it changes what the program shows or
-// does when nothing is asked.
-enum class ProgramKind { Animation, Launcher };
-
-struct ClassroomOptions {
-    qreal zoom = 1.0;
-    bool fullScreen = false;
-    Pace pace = Pace::Normal;
-    // The language chosen with --lang; empty where the system's locale decides.
-    QString language;
-};
-
-// The outcome of reading a program's command line: either the options to start
-// with, or a text to print and the status to end with, before any window opens.
-struct CommandLine {
-    ClassroomOptions options;
-    bool proceed = true;
-    int status = 0;
-    QString output; // for the standard output (--help, --version)
-    QString error;  // one line for the standard error
-};
-
-// Reads `arguments` (the program's name first, as in argv). Qt's own options, such
-// as -platform or -style, are left for the application object.
-CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind);
-
-// The French text of --help and of the help window: the keys and the options.
-QString commandLineHelp(const QString& program, ProgramKind kind);
-QString keysHelp(ProgramKind kind);
-
-// The program's version, as --version prints it.
-QString programVersion();
-
-// The words a pace is called by in the notice.
-QString paceName(Pace pace);
-// The pace a command line names: slow, normal or fast (or lente, normale, rapide).
-std::optional<Pace> paceFromName(const QString& name);
 
 // The classroom keys and the enlarged window of one program's main form. It shows
 // the form, and from then on watches the keys that reach it, whichever control has

@@ -1,0 +1,206 @@
+#include "platform/commandline.h"
+
+#include "platform/classroom.h"
+#include "platform/language.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Qt's own command-line options, which the application object reads and removes;
+// they are accepted here so that they reach it.
+const char* const kQtValueOptions[] = {"platform",        "platformpluginpath",
+                                       "platformtheme",   "plugin",
+                                       "qwindowgeometry", "qwindowicon",
+                                       "qwindowtitle",    "style",
+                                       "stylesheet",      "display",
+                                       "geometry",        "session"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+
+std::optional<qreal> zoomFromText(QString text)
+{
+    // "1.5" as well as the French "1,5".
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < kMinZoom || value > kMaxZoom)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Pace> paceFromName(const QString& name)
+{
+    const QString word = name.trimmed().toLower();
+    if (word == QLatin1String("slow") || word == QLatin1String("lente")
+        || word == QLatin1String("lent"))
+        return Pace::Slow;
+    if (word == QLatin1String("normal") || word == QLatin1String("normale"))
+        return Pace::Normal;
+    if (word == QLatin1String("fast") || word == QLatin1String("rapide"))
+        return Pace::Fast;
+    return std::nullopt;
+}
+
+QString paceName(Pace pace)
+{
+    switch (pace) {
+    case Pace::Slow:
+        return Classroom::tr("lente (× 1/4)");
+    case Pace::Fast:
+        return Classroom::tr("rapide (× 2)");
+    case Pace::Normal:
+        break;
+    }
+    return Classroom::tr("normale");
+}
+
+QString keysHelp(ProgramKind kind)
+{
+    // One text per line, so that a translation aligns its own columns.
+    QString text = Classroom::tr("Touches\n");
+    text += Classroom::tr("  F11            plein écran, et retour\n");
+    text += Classroom::tr("  Échap          quitter le plein écran\n");
+    if (kind == ProgramKind::Animation) {
+        text += Classroom::tr("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n");
+        text += Classroom::tr("  +   ou  F8     plus rapide\n");
+        text += Classroom::tr("  Page suivante  une étape, quand l'animation est en pause\n");
+        text += Classroom::tr("  Flèche droite  une étape aussi, sauf dans une zone de saisie\n");
+        text += Classroom::tr("  Ctrl+C         copier l'image de la fenêtre\n");
+        text += Classroom::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
+    }
+    text += Classroom::tr("  F1             cette aide\n");
+    if (kind == ProgramKind::Animation) {
+        text += QStringLiteral("\n");
+        text += Classroom::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
+                              "saisie : F7, F8 et Page suivante\n"
+                              "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
+                              "un.\n");
+    }
+    return text;
+}
+
+QString commandLineHelp(const QString& program, ProgramKind kind)
+{
+    QString text = Classroom::tr("Utilisation : %1 [options]\n").arg(program);
+    text += QStringLiteral("\n");
+    text += Classroom::tr("Options\n");
+    text += Classroom::tr("  --zoom F              fenêtre F fois plus grande (de 1 à 4, 1.5 par "
+                          "exemple)\n");
+    text += Classroom::tr("  --fullscreen          en plein écran, pour le vidéoprojecteur\n");
+    if (kind == ProgramKind::Animation)
+        text += Classroom::tr("  --speed VITESSE       slow, normal ou fast : un quart, autant ou "
+                              "deux fois plus d'étapes par seconde\n");
+    text += Classroom::tr("  --lang LANGUE         la langue des textes : %1 (par défaut, celle "
+                          "du système)\n")
+                .arg(availableLanguages().join(QStringLiteral(", ")));
+    text += Classroom::tr("  -h, --help            cette aide\n");
+    text += Classroom::tr("  -v, --version         la version\n");
+    text += QStringLiteral("\n");
+    return text + keysHelp(kind);
+}
+
+CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind)
+{
+    CommandLine result;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The parser reads the options; the help it could write is commandLineHelp()'s.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("F"));
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("VITESSE"));
+    const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("LANGUE"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(zoom);
+    parser.addOption(fullScreen);
+    parser.addOption(language);
+    if (kind == ProgramKind::Animation)
+        parser.addOption(speed);
+    for (const char* name : kQtValueOptions)
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
+    for (const char* name : kQtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    auto fail = [&](const QString& why) {
+        result.proceed = false;
+        result.status = 2;
+        result.error =
+            Classroom::tr("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
+        return result;
+    };
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.constFirst();
+            return fail(
+                Classroom::tr("option inconnue « %1%2 »")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+        // The only other failure: an option that needs a value given none, which
+        // can only be the last argument (any other takes the next one as its value).
+        const QString& last = arguments.constLast();
+        for (const QCommandLineOption* option : {&zoom, &speed, &language}) {
+            const QString name = QStringLiteral("--") + option->names().constFirst();
+            if (last == name || last == name.mid(1))
+                return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
+        }
+        return fail(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        result.proceed = false;
+        result.output = commandLineHelp(program, kind);
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.proceed = false;
+        result.output = QStringLiteral("%1 %2\n").arg(program, programVersion());
+        // A translation names its translator; French, the texts' own language, has
+        // none to name.
+        const QString credit = Classroom::tr("translator-credits",
+                                             "the translation's language and its translator, "
+                                             "printed by --version");
+        if (credit != QLatin1String("translator-credits"))
+            result.output += credit + QLatin1Char('\n');
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(Classroom::tr("argument inattendu « %1 »")
+                        .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(zoom)) {
+        const QStringList values = parser.values(zoom);
+        const std::optional<qreal> value = zoomFromText(values.constLast());
+        if (!value)
+            return fail(Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
+                            .arg(values.constLast()));
+        result.options.zoom = *value;
+    }
+    result.options.fullScreen = parser.isSet(fullScreen);
+    if (parser.isSet(language)) {
+        const QString value = parser.values(language).constLast();
+        const QStringList known = availableLanguages();
+        if (!known.contains(value))
+            return fail(Classroom::tr("langue « %1 » inconnue : %2")
+                            .arg(value, known.join(QStringLiteral(", "))));
+        result.options.language = value;
+    }
+    if (kind == ProgramKind::Animation && parser.isSet(speed)) {
+        const QString value = parser.values(speed).constLast();
+        const std::optional<Pace> pace = paceFromName(value);
+        if (!pace)
+            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast").arg(value));
+        result.options.pace = *pace;
+    }
+    return result;
+}
+
+} // namespace platform
