@@ -1,6 +1,8 @@
 #include "platform/app.h"
 
 #include "platform/fonts.h"
+
+#include "browser.h"
 #include "platform/fpmode.h"
 
 #include <QFile>
@@ -25,7 +27,7 @@ bool isSet(const char* name)
 
 bool haveDisplay()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 #else
     return true;
@@ -36,7 +38,7 @@ ApplicationArguments::ApplicationArguments(int argc, char** argv)
     : m_argc(argc)
     , m_argv(argv, argv + argc)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     bool chosen = isSet("QT_QPA_PLATFORM");
     for (int k = 1; k < argc && !chosen; ++k)
         chosen = std::strcmp(argv[k], "-platform") == 0 || std::strcmp(argv[k], "--platform") == 0;
@@ -108,6 +110,7 @@ QString startLanguage(const ClassroomOptions& options)
 
 void prepareApplication(const QString& language, QtTexts qtTexts)
 {
+    browser::installFonts();
     installFontSubstitutes();
     // The programs speak French unless asked otherwise, and so do the platform's own
     // dialogs and messages.

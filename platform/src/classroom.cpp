@@ -1,5 +1,6 @@
 #include "platform/classroom.h"
 
+#include "browser.h"
 #include "stage.h"
 
 #include "platform/demonstration.h"
@@ -66,6 +67,16 @@ void Classroom::show(const ClassroomOptions& options)
     m_zoom = std::clamp(options.zoom, kMinZoom, kMaxZoom);
     if (options.pace != Pace::Normal)
         setPace(options.pace);
+    if (browser::active()) {
+        // The page is the screen: the window fills it at the largest scale that
+        // fits, or at most at the zoom asked for, and the page's own full screen
+        // only makes the screen larger.
+        enlarge(true);
+        if (options.zoomAsked)
+            m_stage->setLimit(m_zoom);
+        browser::attach(this, m_demonstration, m_form.windowTitle());
+        return;
+    }
     if (options.fullScreen || m_zoom != 1.0)
         enlarge(options.fullScreen);
     else
@@ -74,6 +85,8 @@ void Classroom::show(const ClassroomOptions& options)
 
 bool Classroom::isFullScreen() const
 {
+    if (browser::active())
+        return browser::isFullScreen();
     return m_stage && m_stage->isVisible() && m_stage->isFullScreen();
 }
 
@@ -87,10 +100,21 @@ qreal Classroom::scale() const
     return stage() ? m_stage->scale() : 1.0;
 }
 
+QRect Classroom::formArea() const
+{
+    if (stage())
+        return m_stage->formArea();
+    return {m_form.mapToGlobal(QPoint(0, 0)), m_form.size()};
+}
+
 void Classroom::setFullScreen(bool on)
 {
     if (on == isFullScreen())
         return;
+    if (browser::active()) {
+        browser::setFullScreen(on);
+        return;
+    }
     if (on)
         enlarge(true);
     else if (m_zoom != 1.0)

@@ -183,6 +183,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
             return fail(Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
                             .arg(values.constLast()));
         result.options.zoom = *value;
+        result.options.zoomAsked = true;
     }
     result.options.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(language)) {

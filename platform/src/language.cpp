@@ -71,7 +71,7 @@ QString languageForLocale(const QLocale& locale)
 
 QString systemLanguage()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     // The locale of messages, as the C library chooses it. Where that is C or POSIX,
     // LANGUAGE is not read (gettext's rule), though Qt would take its first entry
     // for the locale: LANG=C with LANGUAGE=en set by a desktop stays French.

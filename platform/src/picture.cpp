@@ -1,8 +1,11 @@
 #include "platform/classroom.h"
 
+#include "browser.h"
+
 #include "platform/demonstration.h"
 #include "platform/form.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -53,6 +56,15 @@ void Classroom::savePictureAs()
 {
     // The picture is taken now, before the dialog covers the window.
     const QImage shot = picture();
+    if (browser::active()) {
+        // A page saves by offering a download, which the browser names and places.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        shot.save(&buffer, "PNG");
+        browser::offerDownload(png, defaultPictureName());
+        return;
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();

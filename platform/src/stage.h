@@ -88,6 +88,13 @@ public:
 
     qreal scale() const { return m_scale; }
 
+    // Where the form is drawn on the screen.
+    QRect formArea() const
+    {
+        const QRect inView = viewportTransform().mapRect(sceneRect()).toAlignedRect();
+        return {viewport()->mapToGlobal(inView.topLeft()), inView.size()};
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {

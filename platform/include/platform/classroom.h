@@ -56,6 +56,8 @@ public:
     qreal scale() const;
     // The window that shows the form enlarged, or null while it is shown as it is.
     QWidget* stage() const;
+    // Where the form's client area is drawn on the screen, in the screen's pixels.
+    QRect formArea() const;
 
     Pace pace() const { return m_pace; }
     void setPace(Pace pace);

@@ -20,6 +20,8 @@ enum class ProgramKind { Animation, Launcher };
 
 struct ClassroomOptions {
     qreal zoom = 1.0;
+    // Whether --zoom was given, even as 1.
+    bool zoomAsked = false;
     bool fullScreen = false;
     Pace pace = Pace::Normal;
     // The language chosen with --lang; empty where the system's locale decides.

@@ -1,0 +1,172 @@
+#include "browser.h"
+
+#include "platform/classroom.h"
+#include "platform/demonstration.h"
+#include "platform/timer.h"
+
+#include <QByteArray>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <emscripten.h>
+
+// The page's side of these calls lives in the page's script (tools/web/page.js):
+// Module.orvikPage, when the page defines it, is told what the program does.
+
+// NOLINTBEGIN: Emscripten's macros hold JavaScript, which no C++ check can read.
+EM_JS(int, orvik_page_full_screen, (), { return document.fullscreenElement ? 1 : 0; });
+
+EM_JS(void, orvik_page_set_full_screen, (int on), {
+    if (Module.orvikPage && Module.orvikPage.setFullScreen) {
+        Module.orvikPage.setFullScreen(!!on);
+        return;
+    }
+    const page = document.documentElement;
+    if (on && page.requestFullscreen)
+        page.requestFullscreen().catch(function(){});
+    else if (!on && document.fullscreenElement)
+        document.exitFullscreen().catch(function(){});
+});
+
+EM_JS(void, orvik_page_shown, (const char* title), {
+    const caption = UTF8ToString(title).trim();
+    if (caption)
+        document.title = caption;
+    if (Module.orvikPage && Module.orvikPage.shown)
+        Module.orvikPage.shown(caption);
+});
+// NOLINTEND
+
+namespace platform::browser {
+namespace {
+
+QPointer<Classroom> attached;
+Demonstration* demonstration = nullptr;
+QByteArray lastStatus;
+
+QString paceWord(Pace pace)
+{
+    switch (pace) {
+    case Pace::Slow:
+        return QStringLiteral("slow");
+    case Pace::Fast:
+        return QStringLiteral("fast");
+    case Pace::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+} // namespace
+
+void installFonts()
+{
+    // Liberation Sans stands in for the layouts' "MS Sans Serif" and Arial, as on a
+    // free desktop; a page offers no faces of its own to a program.
+    for (const char* face :
+         {":/web-fonts/LiberationSans-Regular.ttf", ":/web-fonts/LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+}
+
+void attach(Classroom* classroom, Demonstration* shown, const QString& caption)
+{
+    attached = classroom;
+    demonstration = shown;
+    const QByteArray title = caption.toUtf8();
+    // Once the loop has painted the window.
+    QTimer::singleShot(0, classroom, [title] { orvik_page_shown(title.constData()); });
+}
+
+bool isFullScreen()
+{
+    return orvik_page_full_screen() != 0;
+}
+
+void setFullScreen(bool on)
+{
+    orvik_page_set_full_screen(on ? 1 : 0);
+}
+
+void offerDownload(const QByteArray& data, const QString& name)
+{
+    QFileDialog::saveFileContent(data, name);
+}
+
+} // namespace platform::browser
+
+using platform::browser::attached;
+
+// What the page's buttons and its tests call. Each returns 1 when it acted.
+extern "C" EMSCRIPTEN_KEEPALIVE int orvik_command(const char* name)
+{
+    if (attached.isNull() || name == nullptr)
+        return 0;
+    platform::Classroom& classroom = *attached;
+    const QByteArray command(name);
+    if (command == "fullscreen") {
+        classroom.setFullScreen(!classroom.isFullScreen());
+        return 1;
+    }
+    if (command == "help") {
+        classroom.showHelp();
+        return 1;
+    }
+    if (platform::browser::demonstration == nullptr)
+        return 0;
+    if (command == "slower") {
+        classroom.slower();
+        return 1;
+    }
+    if (command == "faster") {
+        classroom.faster();
+        return 1;
+    }
+    if (command == "step")
+        return classroom.step() ? 1 : 0;
+    if (command == "save") {
+        classroom.savePictureAs();
+        return 1;
+    }
+    if (command == "copy") {
+        classroom.copyPicture();
+        return 1;
+    }
+    return 0;
+}
+
+// The program's state, as JSON, for the page and its tests: where the window is
+// drawn on the page, at which scale and pace, and whether the demonstration has
+// been shown whole.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
+{
+    QJsonObject status;
+    status.insert(QStringLiteral("ready"), !attached.isNull());
+    if (!attached.isNull()) {
+        platform::Classroom& classroom = *attached;
+        status.insert(QStringLiteral("scale"), classroom.scale());
+        status.insert(QStringLiteral("fullScreen"), classroom.isFullScreen());
+        const QRect area = classroom.formArea();
+        status.insert(QStringLiteral("form"),
+                      QJsonArray{area.x(), area.y(), area.width(), area.height()});
+        if (platform::Demonstration* shown = platform::browser::demonstration) {
+            status.insert(QStringLiteral("pace"), platform::browser::paceWord(classroom.pace()));
+            status.insert(QStringLiteral("complete"), shown->complete());
+            status.insert(QStringLiteral("paused"), shown->paused());
+            status.insert(QStringLiteral("state"), shown->state());
+        }
+        if (QWidget* help = classroom.helpWindow())
+            status.insert(QStringLiteral("help"), help->isVisible());
+        if (const QLabel* notice = classroom.notice())
+            status.insert(QStringLiteral("notice"), notice->isVisible());
+    }
+    platform::browser::lastStatus = QJsonDocument(status).toJson(QJsonDocument::Compact);
+    return platform::browser::lastStatus.constData();
+}
