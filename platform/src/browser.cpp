@@ -2,6 +2,7 @@
 
 #include "platform/classroom.h"
 #include "platform/demonstration.h"
+#include "platform/form.h"
 #include "platform/timer.h"
 
 #include <QByteArray>
@@ -161,6 +162,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
             status.insert(QStringLiteral("complete"), shown->complete());
             status.insert(QStringLiteral("paused"), shown->paused());
             status.insert(QStringLiteral("state"), shown->state());
+            // Where a user clicks to start it, on the screen.
+            const platform::Spot spot = shown->startSpot();
+            const QPoint inForm = spot.widget->mapTo(&shown->form(), spot.at);
+            const qreal scale = classroom.scale();
+            status.insert(QStringLiteral("start"),
+                          QJsonArray{area.x() + static_cast<int>((inForm.x() + 0.5) * scale),
+                                     area.y() + static_cast<int>((inForm.y() + 0.5) * scale)});
         }
         if (QWidget* help = classroom.helpWindow())
             status.insert(QStringLiteral("help"), help->isVisible());

@@ -1,0 +1,358 @@
+// The suite's web pages in a headless Chromium, as a user meets them: each program's
+// page served from 127.0.0.1 and its single file opened from the disk with every
+// network request refused, clicked, tapped, held and keyed, and its final picture
+// compared with the desktop recorder's.
+//
+//   node test.mjs SITE_DIR SERVER_URL REFERENCE_DIR DOWNLOAD_DIR
+//
+// Prints a line per check and ends on "N passed, N failed".
+import puppeteer from 'puppeteer-core';
+import { PNG } from 'pngjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [siteDir, serverUrl, referenceDir, downloadDir] = process.argv.slice(2);
+const programs = ['globerond', 'orbites', 'spectrographe', 'cyclotron'];
+// The windows' captions, as a page's title shows them (blanks collapsed).
+const captions = {
+  fr: {
+    globerond: 'Satellite terrestre Orvik',
+    orbites: 'Mise en orbite géostationnaire Orvik',
+    spectrographe: 'Particules dans un champ magnétique B Orvik',
+    cyclotron: 'Le cyclotron Orvik',
+  },
+  en: {
+    globerond: 'Earth satellite Orvik',
+    orbites: 'Geostationary orbit insertion Orvik',
+    spectrographe: 'Particles in a magnetic field B Orvik',
+    cyclotron: 'The cyclotron Orvik',
+  },
+};
+
+let passed = 0;
+let failed = 0;
+const figures = {};
+
+function check(name, ok, detail = '') {
+  if (ok) ++passed; else ++failed;
+  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  // Root on a CI machine needs no sandbox; WebGL is drawn in software.
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    '--lang=fr-FR', '--allow-file-access-from-files'],
+});
+
+// Opens `url` in a new page of the given size; `offline` refuses every request
+// but the page's own file.
+async function open(url, { offline = false, width = 1024, height = 768, touch = false } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch });
+  const log = { errors: [], refused: [], responses: [] };
+  page.on('console', (message) => {
+    if (message.type() === 'error') log.errors.push(message.text());
+  });
+  page.on('pageerror', (error) => log.errors.push(String(error)));
+  page.on('response', (response) => log.responses.push(response));
+  if (offline) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const address = request.url();
+      if (address.split('?')[0] === url.split('?')[0] || address.startsWith('data:')
+          || address.startsWith('blob:')) {
+        request.continue();
+      } else {
+        log.refused.push(address);
+        request.abort('internetdisconnected');
+      }
+    });
+  }
+  const opened = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => ['running', 'ended', 'failed'].includes(document.documentElement.dataset.state),
+    { timeout: 60000 });
+  log.loadSeconds = (Date.now() - opened) / 1000;
+  log.firstFrame = await page.evaluate(() => window.orvik && window.orvik.shownAt);
+  return { page, log };
+}
+
+const status = (page) => page.evaluate(() => window.orvik.status());
+
+async function canvasOrigin(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('#screen canvas').getBoundingClientRect();
+    return [box.left, box.top];
+  });
+}
+
+// The screen point of a point of the form's status ("start", or a form position).
+async function onScreen(page, point) {
+  const [left, top] = await canvasOrigin(page);
+  return [left + point[0], top + point[1]];
+}
+
+// The form's picture as the page shows it now.
+async function formPicture(page) {
+  const { form } = await status(page);
+  const [left, top] = await canvasOrigin(page);
+  const shot = await page.screenshot({
+    clip: { x: left + form[0], y: top + form[1], width: form[2], height: form[3] },
+    captureBeyondViewport: false,
+  });
+  return PNG.sync.read(Buffer.from(shot));
+}
+
+function differences(a, b) {
+  if (a.width !== b.width || a.height !== b.height)
+    return { sizes: `${a.width}x${a.height} against ${b.width}x${b.height}`, pixels: [] };
+  const pixels = [];
+  for (let y = 0; y < a.height; ++y) {
+    for (let x = 0; x < a.width; ++x) {
+      const k = (y * a.width + x) * 4;
+      if (a.data[k] !== b.data[k] || a.data[k + 1] !== b.data[k + 1] || a.data[k + 2] !== b.data[k + 2])
+        pixels.push({ x, y, page: [a.data[k], a.data[k + 1], a.data[k + 2]], desktop: [b.data[k], b.data[k + 1], b.data[k + 2]] });
+    }
+  }
+  return { pixels };
+}
+
+function redPixels(picture) {
+  let count = 0;
+  for (let k = 0; k < picture.data.length; k += 4)
+    if (picture.data[k] === 255 && picture.data[k + 1] === 0 && picture.data[k + 2] === 0) ++count;
+  return count;
+}
+
+async function click(page, point, options = {}) {
+  const [x, y] = await onScreen(page, point);
+  await page.mouse.click(x, y, options);
+}
+
+// Plays the whole demonstration from the start click: until its run ends, or for
+// the run that never ends, paused after its first ticks and then stepped tick by
+// tick until the moment taken as its end, as the recorder stops there.
+async function playWhole(page, program) {
+  const start = (await status(page)).start;
+  await click(page, start);
+  if (program === 'orbites') {
+    await page.waitForFunction(() => window.orvik.status().paused === false
+      && !window.orvik.status().state.startsWith('TransferPhase 0.0000'), { timeout: 10000 }).catch(() => {});
+    await sleep(600);
+    await click(page, start);
+    await page.waitForFunction(() => window.orvik.status().paused, { timeout: 5000 });
+    await page.evaluate(() => {
+      for (let k = 0; k < 2000 && !window.orvik.status().complete; ++k) window.orvik.command('step');
+    });
+  }
+  await page.waitForFunction(() => window.orvik.status().complete, { timeout: 60000, polling: 50 });
+  // What the last tick drew reaches the screen.
+  await sleep(300);
+}
+
+const fileUrl = (name) => pathToFileURL(path.join(siteDir, name)).href;
+
+try {
+  for (const program of programs) {
+    const reference = PNG.sync.read(fs.readFileSync(path.join(referenceDir, `${program}.png`)));
+
+    // The page on a web server.
+    {
+      const { page, log } = await open(`${serverUrl}/${program}.html?zoom=1`);
+      const shown = await status(page);
+      check(`${program}: the served page shows the program`, shown.ready && shown.scale === 1,
+        JSON.stringify(shown.form));
+      check(`${program}: its title is the window's caption`, (await page.title()) === captions.fr[program],
+        await page.title());
+      check(`${program}: the window has its own size at ?zoom=1`,
+        shown.form[2] === reference.width && shown.form[3] === reference.height,
+        `${shown.form[2]}x${shown.form[3]}`);
+      const wasm = log.responses.find((response) => response.url().endsWith('.wasm'));
+      check(`${program}: the server sends the WebAssembly as application/wasm`,
+        wasm && wasm.headers()['content-type'] === 'application/wasm');
+      const before = (await status(page)).state;
+      await click(page, shown.start);
+      await sleep(1200);
+      check(`${program}: a click starts it`, (await status(page)).state !== before, before);
+      check(`${program}: no error in the console`, log.errors.length === 0, log.errors.join(' | '));
+      await page.close();
+    }
+
+    // A tap on a touch screen.
+    {
+      const { page } = await open(`${serverUrl}/${program}.html`, { touch: true, width: 412, height: 915 });
+      const shown = await status(page);
+      check(`${program}: on a phone in portrait the window fits the page's width`,
+        shown.form[2] <= 412 && shown.form[2] >= 400, JSON.stringify(shown.form));
+      const [x, y] = await onScreen(page, shown.start);
+      await page.touchscreen.tap(x, y);
+      await sleep(1200);
+      check(`${program}: a tap starts it`, (await status(page)).state !== shown.state, shown.state);
+      await page.close();
+    }
+
+    // The single file, from the disk, with no network.
+    {
+      const { page, log } = await open(`${fileUrl(`${program}-hors-ligne.html`)}?zoom=1&speed=fast`, { offline: true });
+      const shown = await status(page);
+      figures[program] = { firstFrameMs: Math.round(log.firstFrame), loadSeconds: log.loadSeconds };
+      check(`${program}: the single file opens with no network`, shown.ready && log.refused.length === 0,
+        log.refused.join(' '));
+      check(`${program}: the single file starts at the fast pace asked for`, shown.pace === 'fast', shown.pace);
+      await playWhole(page, program);
+      const picture = await formPicture(page);
+      const diff = differences(picture, reference);
+      const listed = diff.sizes || diff.pixels.slice(0, 12).map((p) => `(${p.x},${p.y}) page ${p.page} desktop ${p.desktop}`).join('; ');
+      check(`${program}: the complete run ends on the desktop recorder's picture`,
+        !diff.sizes && diff.pixels.length === 0, `${diff.pixels.length} pixels differ: ${listed}`);
+      if (diff.pixels.length)
+        fs.writeFileSync(path.join(downloadDir, `${program}-page.png`), PNG.sync.write(picture));
+      check(`${program}: no error in the single file's console`, log.errors.length === 0, log.errors.join(' | '));
+      await page.close();
+    }
+
+    // English.
+    {
+      const { page } = await open(`${serverUrl}/${program}.html?lang=en`);
+      check(`${program}: ?lang=en gives the English caption`, (await page.title()) === captions.en[program],
+        await page.title());
+      await page.close();
+    }
+  }
+
+  // The window fills the browser's window at the largest scale that fits, and
+  // follows it when it changes size.
+  {
+    const { page } = await open(`${serverUrl}/orbites.html`, { width: 1280, height: 800 });
+    const large = await status(page);
+    await page.setViewport({ width: 700, height: 500, deviceScaleFactor: 1 });
+    await page.waitForFunction((scale) => window.orvik.status().scale < scale, { timeout: 5000 }, large.scale).catch(() => {});
+    const small = await status(page);
+    check('orbites: shown at the largest scale that fits, following the page\'s size',
+      large.scale > 2 && small.scale < large.scale && small.form[3] <= 500, `${large.scale} then ${small.scale}`);
+    await page.close();
+  }
+
+  // The pace keys and buttons, a step while paused, the help, a download.
+  {
+    const { page } = await open(`${serverUrl}/orbites.html?zoom=1`);
+    const paces = [];
+    for (const key of ['+', '-', '-', 'F8', 'F7']) {
+      await page.keyboard.press(key);
+      await sleep(100);
+      paces.push((await status(page)).pace);
+    }
+    check('orbites: - + F7 F8 change the pace', paces.join(' ') === 'fast normal slow normal slow', paces.join(' '));
+    await page.click('#bar button[data-command="faster"]');
+    await page.click('#bar button[data-command="faster"]');
+    check('orbites: the bar\'s button changes the pace', (await status(page)).pace === 'fast');
+
+    const start = (await status(page)).start;
+    await click(page, start);
+    await sleep(700);
+    await click(page, start);
+    await page.waitForFunction(() => window.orvik.status().paused, { timeout: 5000 }).catch(() => {});
+    const paused = (await status(page)).state;
+    await page.keyboard.press('PageDown');
+    await sleep(100);
+    const stepped = (await status(page)).state;
+    await page.keyboard.press('ArrowRight');
+    await sleep(100);
+    const again = (await status(page)).state;
+    await page.click('#bar button[data-command="step"]');
+    await sleep(100);
+    const byButton = (await status(page)).state;
+    check('orbites: Page Down, the Right arrow and the bar step a paused run',
+      new Set([paused, stepped, again, byButton]).size === 4, [paused, stepped, again, byButton].join(' / '));
+    await sleep(400);
+    check('orbites: a step leaves the run paused', (await status(page)).state === byButton);
+
+    await page.keyboard.press('F1');
+    await sleep(300);
+    check('orbites: F1 shows the help', (await status(page)).help === true);
+
+    const cdp = await page.createCDPSession();
+    fs.mkdirSync(downloadDir, { recursive: true });
+    for (const name of fs.readdirSync(downloadDir)) if (name.startsWith('orbites-2')) fs.unlinkSync(path.join(downloadDir, name));
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloadDir });
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    let saved = [];
+    for (let k = 0; k < 50 && saved.length === 0; ++k) {
+      await sleep(100);
+      saved = fs.readdirSync(downloadDir).filter((name) => /^orbites-\d{4}-\d\d-\d\d-\d{6}\.png$/.test(name));
+    }
+    const picture = saved.length ? PNG.sync.read(fs.readFileSync(path.join(downloadDir, saved[0]))) : null;
+    check('orbites: Ctrl+S downloads the window\'s picture as PNG', picture && picture.width === 355 && picture.height === 336,
+      saved.join(' '));
+    await page.close();
+  }
+
+  // A held button shows orbites' explanation, with the mouse and with a finger.
+  for (const touch of [false, true]) {
+    const { page } = await open(`${serverUrl}/orbites.html?zoom=1`, { touch });
+    const before = await formPicture(page);
+    const [x, y] = await onScreen(page, (await status(page)).start);
+    if (touch) {
+      await page.touchscreen.touchStart(x, y);
+    } else {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+    }
+    await sleep(800);
+    const held = await formPicture(page);
+    if (touch) await page.touchscreen.touchEnd(); else await page.mouse.up();
+    check(`orbites: a held ${touch ? 'finger' : 'button'} shows the explanation`,
+      differences(held, before).pixels.length > 50, `${differences(held, before).pixels.length} pixels changed`);
+    await page.close();
+  }
+
+  // A double click clears spectrographe's trace, with the mouse and with two taps.
+  for (const touch of [false, true]) {
+    const { page } = await open(`${serverUrl}/spectrographe.html?zoom=1&speed=fast`, { touch });
+    const start = (await status(page)).start;
+    const [x, y] = await onScreen(page, start);
+    if (touch) await page.touchscreen.tap(x, y); else await click(page, start);
+    await page.waitForFunction(() => window.orvik.status().complete, { timeout: 30000 }).catch(() => {});
+    await sleep(300);
+    const drawn = redPixels(await formPicture(page));
+    if (touch) {
+      await page.touchscreen.tap(x, y);
+      await sleep(60);
+      await page.touchscreen.tap(x, y);
+    } else {
+      await click(page, start, { clickCount: 1 });
+      await click(page, start, { clickCount: 2 });
+    }
+    await sleep(30);
+    const cleared = redPixels(await formPicture(page));
+    check(`spectrographe: a double ${touch ? 'tap' : 'click'} clears the trace`, drawn > 300 && cleared < drawn / 2,
+      `${drawn} red pixels, then ${cleared}`);
+    await page.close();
+  }
+
+  // The suite's page.
+  for (const [language, title] of [['fr', 'Mise en orbite géostationnaire'], ['en', 'Geostationary orbit insertion']]) {
+    const { page } = await (async () => {
+      const page = await browser.newPage();
+      await page.goto(`${serverUrl}/index.html${language === 'en' ? '?lang=en' : ''}`);
+      return { page };
+    })();
+    const links = await page.$$eval('a.open', (anchors) => anchors.map((a) => [a.textContent, a.getAttribute('href')]));
+    check(`index (${language}): the four programs, each with its page`, links.length === 4
+      && links.some(([text, href]) => text === title && href.startsWith('orbites.html')), JSON.stringify(links));
+    await page.close();
+  }
+} finally {
+  await browser.close();
+}
+
+console.log('FIGURES ' + JSON.stringify(figures));
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
