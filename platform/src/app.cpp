@@ -110,7 +110,7 @@ QString startLanguage(const ClassroomOptions& options)
 
 void prepareApplication(const QString& language, QtTexts qtTexts)
 {
-    browser::installFonts();
+    browser::prepare();
     installFontSubstitutes();
     // The programs speak French unless asked otherwise, and so do the platform's own
     // dialogs and messages.

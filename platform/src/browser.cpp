@@ -5,8 +5,9 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 
+#include <QApplication>
 #include <QByteArray>
-#include <QFileDialog>
+#include <QFont>
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,26 @@ EM_JS(void, orvik_page_set_full_screen, (int on), {
         page.requestFullscreen().catch(function(){});
     else if (!on && document.fullscreenElement)
         document.exitFullscreen().catch(function(){});
+});
+
+// A download of a file made in memory. The object address lives on for a while:
+// revoked at once, as soon as the link is followed, it may be gone before the
+// browser has read it.
+EM_JS(void, orvik_page_download, (const char* data, int size, const char* name), {
+    const blob = new Blob([HEAPU8.slice(data, data + size)], {
+        type:
+            'image/png'
+    });
+    const address = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = address;
+    link.download = UTF8ToString(name);
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(
+        function() { URL.revokeObjectURL(address); }, 60000);
 });
 
 EM_JS(void, orvik_page_shown, (const char* title), {
@@ -68,13 +89,20 @@ QString paceWord(Pace pace)
 
 } // namespace
 
-void installFonts()
+void prepare()
 {
     // Liberation Sans stands in for the layouts' "MS Sans Serif" and Arial, as on a
     // free desktop; a page offers no faces of its own to a program.
     for (const char* face :
-         {":/web-fonts/LiberationSans-Regular.ttf", ":/web-fonts/LiberationSans-Bold.ttf"})
+         {":/web-fonts/LiberationSans-Regular.ttf", ":/web-fonts/LiberationSans-Bold.ttf",
+          ":/web-fonts/LiberationSans-BoldItalic.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    // Drawn as on a free desktop: Qt's own style with its colours, and glyphs fitted
+    // to the pixel rows, as the desktop's usual light hinting does.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QApplication::setFont(font);
 }
 
 void attach(Classroom* classroom, Demonstration* shown, const QString& caption)
@@ -98,7 +126,7 @@ void setFullScreen(bool on)
 
 void offerDownload(const QByteArray& data, const QString& name)
 {
-    QFileDialog::saveFileContent(data, name);
+    orvik_page_download(data.constData(), static_cast<int>(data.size()), name.toUtf8().constData());
 }
 
 } // namespace platform::browser

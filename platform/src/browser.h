@@ -21,8 +21,9 @@ namespace browser {
 #ifdef Q_OS_WASM
 inline constexpr bool kActive = true;
 
-// The faces embedded in the program, which a page has no other way to get.
-void installFonts();
+// Once the application object exists: the faces embedded in the program, which a
+// page has no other way to get, and the style the windows are drawn in.
+void prepare();
 // From now on the page's buttons and queries act on `classroom`; the page's title
 // is the window's caption.
 void attach(Classroom* classroom, Demonstration* demonstration, const QString& caption);

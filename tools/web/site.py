@@ -65,8 +65,9 @@ def script_text(text):
     return text.replace("</script", "<\\/script")
 
 
-def page(template, page_js, program, title, loader):
+def page(template, page_js, program, title, loader, icon):
     return (template.replace("@PAGE_JS@", page_js)
+            .replace("@ICON@", icon)
             .replace("@PROGRAM@", program)
             .replace("@TITLE@", html.escape(title))
             .replace("@LOADER@", loader))
@@ -131,7 +132,7 @@ INDEX = """<!doctype html>
   // The pages speak the language this one speaks.
   if (query.get('lang') !== null)
     for (const link of document.querySelectorAll('a.open'))
-      link.href += '?lang=' + encodeURIComponent(language);
+      link.setAttribute('href', link.getAttribute('href') + '?lang=' + encodeURIComponent(language));
 }})();
 </script>
 </body>
@@ -166,12 +167,13 @@ def main():
         wasm = (build / program / f"{program}.wasm").read_bytes()
         entry = desktop_entry(root / program / f"{program}.desktop")
         title = entry["Name"]
+        icon = icon_uri(root, program)
 
         # The page for a web server, with the program beside it.
         (site / f"{program}.js").write_text(js, encoding="utf-8")
         (site / f"{program}.wasm").write_bytes(wasm)
         served = f'<script src="{program}.js"></script>\n<script>orvik.start(createQtAppInstance);</script>'
-        (site / f"{program}.html").write_text(page(template, page_js, program, title, served),
+        (site / f"{program}.html").write_text(page(template, page_js, program, title, served, icon),
                                               encoding="utf-8")
 
         # The single file.
@@ -180,12 +182,12 @@ def main():
         lines = "\n".join(code[k:k + 120] for k in range(0, len(code), 120))
         single = f"<script>\n{script_text(js)}\n</script>\n" + INFLATE.format(code=lines)
         offline = site / f"{program}{OFFLINE_SUFFIX}.html"
-        offline.write_text(page(template, page_js, program, title, single), encoding="utf-8")
+        offline.write_text(page(template, page_js, program, title, single, icon), encoding="utf-8")
 
         size = offline.stat().st_size
         report[program] = {"wasm": len(wasm), "js": len(js.encode()), "offline": size}
         items.append(ITEM.format(
-            icon=icon_uri(root, program), program=program, offline=OFFLINE_SUFFIX,
+            icon=icon, program=program, offline=OFFLINE_SUFFIX,
             name_fr=html.escape(entry["Name"]), name_en=html.escape(entry.get("Name[en]", title)),
             comment_fr=html.escape(entry.get("Comment", "")),
             comment_en=html.escape(entry.get("Comment[en]", entry.get("Comment", ""))),

@@ -46,14 +46,17 @@ const browser = await puppeteer.launch({
   headless: true,
   // Root on a CI machine needs no sandbox; WebGL is drawn in software.
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    '--lang=fr-FR', '--allow-file-access-from-files'],
+    '--allow-file-access-from-files'],
 });
 
 // Opens `url` in a new page of the given size; `offline` refuses every request
 // but the page's own file.
-async function open(url, { offline = false, width = 1024, height = 768, touch = false } = {}) {
+// The browser prefers `languages` (French unless told).
+async function open(url, { offline = false, width = 1024, height = 768, touch = false, languages = 'fr-FR,fr' } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
   const log = { errors: [], refused: [], responses: [] };
   page.on('console', (message) => {
     if (message.type() === 'error') log.errors.push(message.text());
@@ -140,11 +143,15 @@ async function click(page, point, options = {}) {
 async function playWhole(page, program) {
   const start = (await status(page)).start;
   await click(page, start);
+  // The pointer leaves the window, as none hovers over the recorder's: a button
+  // under it is drawn lit.
+  await page.mouse.move(1, 1);
   if (program === 'orbites') {
     await page.waitForFunction(() => window.orvik.status().paused === false
       && !window.orvik.status().state.startsWith('TransferPhase 0.0000'), { timeout: 10000 }).catch(() => {});
     await sleep(600);
     await click(page, start);
+    await page.mouse.move(1, 1);
     await page.waitForFunction(() => window.orvik.status().paused, { timeout: 5000 });
     await page.evaluate(() => {
       for (let k = 0; k < 2000 && !window.orvik.status().complete; ++k) window.orvik.command('step');
@@ -153,6 +160,30 @@ async function playWhole(page, program) {
   await page.waitForFunction(() => window.orvik.status().complete, { timeout: 60000, polling: 50 });
   // What the last tick drew reaches the screen.
   await sleep(300);
+}
+
+// The processor time, in seconds, of the browser and every process it started.
+function browserSeconds() {
+  const root = String(browser.process().pid);
+  const parent = {};
+  const ticks = {};
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parent[pid] = fields[1];
+      ticks[pid] = Number(fields[11]) + Number(fields[12]);
+    } catch {
+      // A process that ended meanwhile.
+    }
+  }
+  let total = 0;
+  for (const pid of Object.keys(ticks)) {
+    let up = pid;
+    while (up && up !== '0' && up !== root) up = parent[up];
+    if (up === root) total += ticks[pid];
+  }
+  return total / 100;
 }
 
 const fileUrl = (name) => pathToFileURL(path.join(siteDir, name)).href;
@@ -216,13 +247,30 @@ try {
       await page.close();
     }
 
-    // English.
-    {
-      const { page } = await open(`${serverUrl}/${program}.html?lang=en`);
-      check(`${program}: ?lang=en gives the English caption`, (await page.title()) === captions.en[program],
-        await page.title());
+    // English: asked for in the address, or preferred by the browser.
+    for (const [address, languages] of [['?lang=en', 'fr-FR,fr'], ['', 'de-DE,de,en-GB,en']]) {
+      const { page } = await open(`${serverUrl}/${program}.html${address}`, { languages });
+      check(`${program}: ${address || 'a browser that prefers German, then English,'} gives the English caption`,
+        (await page.title()) === captions.en[program], await page.title());
       await page.close();
     }
+  }
+
+  // The processor share while animating, over 4 seconds from the start click, of
+  // the browser's processes together (its page, its compositor, its WebGL drawn in
+  // software), and of the same page shown idle.
+  for (const program of programs) {
+    const { page } = await open(`${serverUrl}/${program}.html`);
+    await sleep(1000);
+    const idleFrom = browserSeconds();
+    await sleep(4000);
+    const idle = (browserSeconds() - idleFrom) / 4;
+    await click(page, (await status(page)).start);
+    const from = browserSeconds();
+    await sleep(4000);
+    const busy = (browserSeconds() - from) / 4;
+    figures[program].processorShare = `${(busy * 100).toFixed(1)} % (idle ${(idle * 100).toFixed(1)} %)`;
+    await page.close();
   }
 
   // The window fills the browser's window at the largest scale that fits, and
@@ -276,7 +324,7 @@ try {
     await sleep(300);
     check('orbites: F1 shows the help', (await status(page)).help === true);
 
-    const cdp = await page.createCDPSession();
+    const cdp = await browser.target().createCDPSession();
     fs.mkdirSync(downloadDir, { recursive: true });
     for (const name of fs.readdirSync(downloadDir)) if (name.startsWith('orbites-2')) fs.unlinkSync(path.join(downloadDir, name));
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloadDir });
@@ -315,7 +363,7 @@ try {
 
   // A double click clears spectrographe's trace, with the mouse and with two taps.
   for (const touch of [false, true]) {
-    const { page } = await open(`${serverUrl}/spectrographe.html?zoom=1&speed=fast`, { touch });
+    const { page } = await open(`${serverUrl}/spectrographe.html?zoom=1&speed=slow`, { touch });
     const start = (await status(page)).start;
     const [x, y] = await onScreen(page, start);
     if (touch) await page.touchscreen.tap(x, y); else await click(page, start);
@@ -324,13 +372,12 @@ try {
     const drawn = redPixels(await formPicture(page));
     if (touch) {
       await page.touchscreen.tap(x, y);
-      await sleep(60);
+      await sleep(80);
       await page.touchscreen.tap(x, y);
     } else {
       await click(page, start, { clickCount: 1 });
       await click(page, start, { clickCount: 2 });
     }
-    await sleep(30);
     const cleared = redPixels(await formPicture(page));
     check(`spectrographe: a double ${touch ? 'tap' : 'click'} clears the trace`, drawn > 300 && cleared < drawn / 2,
       `${drawn} red pixels, then ${cleared}`);
@@ -339,11 +386,11 @@ try {
 
   // The suite's page.
   for (const [language, title] of [['fr', 'Mise en orbite géostationnaire'], ['en', 'Geostationary orbit insertion']]) {
-    const { page } = await (async () => {
-      const page = await browser.newPage();
-      await page.goto(`${serverUrl}/index.html${language === 'en' ? '?lang=en' : ''}`);
-      return { page };
-    })();
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(),
+      acceptLanguage: language === 'en' ? 'en-GB,en' : 'fr-FR,fr' });
+    await page.goto(`${serverUrl}/index.html`);
     const links = await page.$$eval('a.open', (anchors) => anchors.map((a) => [a.textContent, a.getAttribute('href')]));
     check(`index (${language}): the four programs, each with its page`, links.length === 4
       && links.some(([text, href]) => text === title && href.startsWith('orbites.html')), JSON.stringify(links));
