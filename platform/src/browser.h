@@ -35,7 +35,7 @@ void offerDownload(const QByteArray& data, const QString& name);
 #else
 inline constexpr bool kActive = false;
 
-inline void installFonts() { }
+inline void prepare() { }
 inline void attach(Classroom* /*classroom*/, Demonstration* /*demonstration*/,
                    const QString& /*caption*/)
 {
