@@ -58,6 +58,20 @@ EM_JS(void, orvik_page_download, (const char* data, int size, const char* name),
         function() { URL.revokeObjectURL(address); }, 60000);
 });
 
+// The clipboard takes a picture only from a page it trusts (https, 127.0.0.1, a
+// file), and only in answer to the user; elsewhere the picture is not copied.
+EM_JS(void, orvik_page_copy, (const char* data, int size), {
+    if (!navigator.clipboard || typeof ClipboardItem != 'function')
+        return;
+    const blob = new Blob([HEAPU8.slice(data, data + size)], {
+        type:
+            'image/png'
+    });
+    navigator.clipboard.write([new ClipboardItem({'image/png' : blob})]).catch(function(error) {
+        console.warn('The picture could not be copied: ' + error);
+    });
+});
+
 EM_JS(void, orvik_page_shown, (const char* title), {
     const caption = UTF8ToString(title).trim();
     if (caption)
@@ -127,6 +141,11 @@ void setFullScreen(bool on)
 void offerDownload(const QByteArray& data, const QString& name)
 {
     orvik_page_download(data.constData(), static_cast<int>(data.size()), name.toUtf8().constData());
+}
+
+void copyPicture(const QByteArray& png)
+{
+    orvik_page_copy(png.constData(), static_cast<int>(png.size()));
 }
 
 } // namespace platform::browser

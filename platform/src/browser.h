@@ -32,6 +32,8 @@ bool isFullScreen();
 void setFullScreen(bool on);
 // Offers `data` as a file named `name` for the browser to download.
 void offerDownload(const QByteArray& data, const QString& name);
+// Puts a PNG picture on the clipboard, where the browser lets the page write to it.
+void copyPicture(const QByteArray& png);
 #else
 inline constexpr bool kActive = false;
 
@@ -46,6 +48,7 @@ inline bool isFullScreen()
 }
 inline void setFullScreen(bool /*on*/) { }
 inline void offerDownload(const QByteArray& /*data*/, const QString& /*name*/) { }
+inline void copyPicture(const QByteArray& /*png*/) { }
 #endif
 
 // Whether the program runs in a web page.

@@ -19,6 +19,19 @@ namespace platform {
 
 // The window's picture: for the clipboard, or a PNG file for a slide.
 
+namespace {
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
 QImage Classroom::picture() const
 {
     const qreal scale = this->scale();
@@ -36,6 +49,10 @@ QImage Classroom::picture() const
 
 void Classroom::copyPicture()
 {
+    if (browser::active()) {
+        browser::copyPicture(pngOf(picture()));
+        return;
+    }
     QGuiApplication::clipboard()->setImage(picture());
 }
 
@@ -58,11 +75,7 @@ void Classroom::savePictureAs()
     const QImage shot = picture();
     if (browser::active()) {
         // A page saves by offering a download, which the browser names and places.
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        shot.save(&buffer, "PNG");
-        browser::offerDownload(png, defaultPictureName());
+        browser::offerDownload(pngOf(shot), defaultPictureName());
         return;
     }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
