@@ -49,6 +49,10 @@ const browser = await puppeteer.launch({
     '--allow-file-access-from-files'],
 });
 
+// The served pages may use the clipboard, as a user who allowed it.
+await browser.defaultBrowserContext().overridePermissions(serverUrl,
+  ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+
 // Opens `url` in a new page of the given size; `offline` refuses every request
 // but the page's own file.
 // The browser prefers `languages` (French unless told).
@@ -320,6 +324,20 @@ try {
     await sleep(400);
     check('orbites: a step leaves the run paused', (await status(page)).state === byButton);
 
+    // The clipboard takes a picture where the page may write to it (a secure page:
+    // https, 127.0.0.1 or a file).
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await sleep(500);
+    const copied = await page.evaluate(async () => {
+      const items = await navigator.clipboard.read();
+      if (!items.length || !items[0].types.includes('image/png')) return null;
+      const bitmap = await createImageBitmap(await items[0].getType('image/png'));
+      return [bitmap.width, bitmap.height];
+    }).catch((error) => String(error));
+    check('orbites: Ctrl+C copies the window\'s picture', JSON.stringify(copied) === '[355,336]', JSON.stringify(copied));
+
     const cdp = await browser.target().createCDPSession();
     fs.mkdirSync(downloadDir, { recursive: true });
     for (const name of fs.readdirSync(downloadDir)) if (name.startsWith('orbites-2')) fs.unlinkSync(path.join(downloadDir, name));
@@ -335,21 +353,6 @@ try {
     const picture = saved.length ? PNG.sync.read(fs.readFileSync(path.join(downloadDir, saved[0]))) : null;
     check('orbites: Ctrl+S downloads the window\'s picture as PNG', picture && picture.width === 355 && picture.height === 336,
       saved.join(' '));
-
-    // The clipboard takes a picture where the page may write to it (a secure page:
-    // https, 127.0.0.1 or a file).
-    await browser.defaultBrowserContext().overridePermissions(serverUrl, ['clipboard-read', 'clipboard-write']);
-    await page.keyboard.down('Control');
-    await page.keyboard.press('c');
-    await page.keyboard.up('Control');
-    await sleep(500);
-    const copied = await page.evaluate(async () => {
-      const items = await navigator.clipboard.read();
-      if (!items.length || !items[0].types.includes('image/png')) return null;
-      const bitmap = await createImageBitmap(await items[0].getType('image/png'));
-      return [bitmap.width, bitmap.height];
-    }).catch((error) => String(error));
-    check('orbites: Ctrl+C copies the window\'s picture', JSON.stringify(copied) === '[355,336]', JSON.stringify(copied));
 
     // The help opens over the window; it then has the keys, as on a desktop.
     await page.keyboard.press('F1');
