@@ -179,6 +179,8 @@ private slots:
     void picturesAreSharp();
     void keysLeaveControlsTheirOwn();
     void helpLists();
+    void helpOpensOverTheWindowShown_data();
+    void helpOpensOverTheWindowShown();
     void launcherHasOnlyTheWindowKeys();
     void commandLine_data();
     void commandLine();
@@ -694,6 +696,62 @@ void TestClassroom::helpLists()
     // A window of its own: the program's window keeps its place and its drawings.
     QVERIFY(lesson.classroom.helpWindow()->isWindow());
     QVERIFY(lesson.demo->form().isVisible());
+}
+
+void TestClassroom::helpOpensOverTheWindowShown_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("globerond as it is") << "globerond" << 1.0 << false;
+    QTest::newRow("cyclotron at zoom 2.5") << "cyclotron" << 2.5 << false;
+    QTest::newRow("orbites in full screen") << "orbites" << 1.0 << true;
+    QTest::newRow("spectrographe in full screen, zoom 2") << "spectrographe" << 2.0 << true;
+}
+
+void TestClassroom::helpOpensOverTheWindowShown()
+{
+    QFETCH(QString, program);
+    QFETCH(qreal, zoom);
+    QFETCH(bool, fullScreen);
+    Lesson lesson(program);
+    ClassroomOptions options;
+    options.zoom = zoom;
+    options.fullScreen = fullScreen;
+    QVERIFY(lesson.open(options));
+    QWidget* shown = lesson.window();
+    QCOMPARE(lesson.classroom.isFullScreen(), fullScreen);
+
+    lesson.key(Qt::Key_F1);
+    QTRY_VERIFY(lesson.classroom.helpWindow() != nullptr
+                && lesson.classroom.helpWindow()->isVisible());
+    QWidget* help = lesson.classroom.helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // Transient for the window shown, which the window manager keeps it above, and
+    // whole on the screen.
+    QVERIFY(help->windowHandle() != nullptr);
+    QCOMPARE(help->windowHandle()->transientParent(), shown->windowHandle());
+    const QRect room = shown->screen()->availableGeometry();
+    QVERIFY2(room.contains(help->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(help->frameGeometry().x())
+                            .arg(help->frameGeometry().y())
+                            .arg(help->width())
+                            .arg(help->height())));
+
+    // Escape closes it and the program's window has the keys again.
+    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), shown);
+    QCOMPARE(lesson.classroom.isFullScreen(), fullScreen);
+
+    // Opened again and the window switched under it, it follows the window shown.
+    lesson.key(Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    lesson.classroom.setFullScreen(!fullScreen);
+    QCOMPARE(help->windowHandle()->transientParent(), lesson.window()->windowHandle());
+    QVERIFY(help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), help);
 }
 
 void TestClassroom::launcherHasOnlyTheWindowKeys()

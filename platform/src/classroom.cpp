@@ -56,6 +56,8 @@ Classroom::~Classroom()
 {
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    // The help belongs to a window of the program, which may outlive the classroom.
+    delete m_help.data();
     // The form goes back to being a window of its own before the stage goes.
     if (m_stage)
         m_stage->release();
@@ -143,6 +145,13 @@ void Classroom::enlarge(bool fullScreen)
     }
     m_stage->raise();
     m_stage->activateWindow();
+    keepHelpOver();
+}
+
+void Classroom::keepHelpOver()
+{
+    if (m_help && m_help->isVisible())
+        showOver(m_help, topWindow());
 }
 
 void Classroom::restore()
@@ -158,6 +167,7 @@ void Classroom::restore()
     m_form.raise();
     m_form.activateWindow();
     m_stage->hide();
+    keepHelpOver();
 }
 
 void Classroom::setPace(Pace pace)
@@ -223,15 +233,16 @@ QWidget* Classroom::topWindow() const
 
 void Classroom::showHelp()
 {
+    QWidget* owner = topWindow();
     if (!m_help) {
-        // A window of its own, which Escape closes and which does not keep the
-        // program alive once its window is closed.
-        m_help = std::make_unique<QDialog>();
+        // A dialog of the window the program shows, which Escape closes and which
+        // does not keep the program alive once its window is closed.
+        m_help = new QDialog(owner);
         m_help->setObjectName(QStringLiteral("classroomHelp"));
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
         m_help->setWindowTitle(tr("Aide : touches et options"));
-        auto* layout = new QVBoxLayout(m_help.get());
-        auto* text = new QLabel(m_help.get());
+        auto* layout = new QVBoxLayout(m_help);
+        auto* text = new QLabel(m_help);
         QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         text->setFont(fixed);
         const QString program =
@@ -239,10 +250,54 @@ void Classroom::showHelp()
         text->setText(commandLineHelp(program, m_kind).trimmed());
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(text);
+        // Closed, it hands the keys back to the program's window, whichever it is.
+        connect(m_help, &QDialog::finished, this, [this] {
+            QWidget* window = topWindow();
+            window->raise();
+            window->activateWindow();
+        });
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    showOver(m_help, owner);
+}
+
+void Classroom::showOver(QWidget* dialog, QWidget* owner)
+{
+    // A window transient for the one shown, full screen or not, is kept above it by
+    // the window manager; one of no window, or of the form while the stage shows
+    // it, may open behind.
+    if (dialog->parentWidget() != owner) {
+        const bool visible = dialog->isVisible();
+        dialog->setParent(owner, dialog->windowFlags());
+        if (visible)
+            dialog->show();
+    }
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint,
+                          owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    dialog->adjustSize();
+    dialog->move(placeOver(dialog->size(), owner));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+QPoint placeOver(QSize size, const QWidget* owner)
+{
+    // Centred on the window, and whole on its screen with the frame the window
+    // manager puts around it, taken to be the owner's own.
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect box(QPoint(), size.grownBy(frame));
+    box.moveCenter(outer.center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        box.moveRight(std::min(box.right(), room.right()));
+        box.moveBottom(std::min(box.bottom(), room.bottom()));
+        box.moveLeft(std::max(box.left(), room.left()));
+        box.moveTop(std::max(box.top(), room.top()));
+    }
+    return box.topLeft();
 }
 
 bool Classroom::belongsHere(QObject* watched) const

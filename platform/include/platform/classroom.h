@@ -3,10 +3,13 @@
 #include "platform/commandline.h"
 #include "platform/timer.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +37,10 @@ class Stage;
 // widgets paint themselves at that scale and the drawings are made at the screen's
 // resolution times the scale, so that text, dots and lines stay sharp. Mouse and keys
 // reach the form through the stage as they do on the form itself.
+// Where a window of `size` opens over `owner`: centred on it, and whole on its
+// screen, frame included.
+QPoint placeOver(QSize size, const QWidget* owner);
+
 class Classroom : public QObject {
     Q_OBJECT
 
@@ -74,7 +81,7 @@ public:
     QString defaultPictureName() const;
 
     void showHelp();
-    QWidget* helpWindow() const { return m_help.get(); }
+    QWidget* helpWindow() const { return m_help.data(); }
     // The short notice of the pace, shown over the window when it changes.
     QLabel* notice() const { return m_notice; }
 
@@ -88,6 +95,10 @@ private:
     void enlarge(bool fullScreen);
     void restore();
     void showNotice(const QString& text);
+    // Shows a window the program opens over `owner`, the window it shows now.
+    static void showOver(QWidget* dialog, QWidget* owner);
+    // Moves an open help over the window shown after a switch.
+    void keepHelpOver();
     QWidget* topWindow() const;
     void runLater(std::function<void()> action);
 
@@ -98,7 +109,7 @@ private:
     Pace m_pace = Pace::Normal;
     QRect m_formGeometry;
     std::unique_ptr<Stage> m_stage;
-    std::unique_ptr<QWidget> m_help;
+    QPointer<QDialog> m_help;
     QLabel* m_notice = nullptr;
     QTimer* m_noticeTimer = nullptr;
     QTimer* m_later = nullptr;
