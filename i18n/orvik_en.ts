@@ -4,7 +4,15 @@
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../platform/src/opendialog.cpp" line="+59"/>
+        <location filename="../platform/src/singlefiledialog.h" line="+56"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Qt&apos;s own dialog asks this in the same case: copy Qt&apos;s translation of it (qtbase_&lt;code&gt;.ts), so that both read alike.</extracomment>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
@@ -182,7 +190,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+234"/>
+        <location filename="../platform/src/commandline.cpp" line="+54"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -373,23 +381,36 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location filename="../platform/src/classroom.cpp" line="+186"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location filename="../platform/src/picture.cpp" line="+57"/>
+        <source>l&apos;image n&apos;a pas pu être faite</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+21"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
         <source>Images PNG (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+17"/>
+        <source>L&apos;image n&apos;a pas été enregistrée dans « %1 » :
+%2</source>
+        <translation>The picture was not saved as &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/classroom.cpp" line="+50"/>
         <source>Aide : touches et options</source>
         <translation>Help: keys and options</translation>
     </message>

@@ -15,18 +15,29 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 using platform::Classroom;
 using platform::ClassroomOptions;
@@ -160,6 +171,95 @@ struct PaceCase {
     int ticks;
 };
 
+// Answers Ctrl+S's dialog as a user would: in `folder`, types `name` and presses
+// Save; answers each question over it with `answer` and each message with OK,
+// keeping their texts; and cancels the dialog should it still be there after that.
+class SaveAnswers : public QObject {
+public:
+    SaveAnswers(QString folder, QString name, QMessageBox::StandardButton answer)
+        : m_folder(std::move(folder))
+        , m_name(std::move(name))
+        , m_answer(answer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &SaveAnswers::poll);
+        m_poll.start(20);
+    }
+
+    // The texts of the message boxes met, and the windows they came over.
+    QStringList messages;
+    QList<QWidget*> owners;
+    bool typed = false;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            owners << box->parentWidget();
+            QAbstractButton* button = box->button(m_answer);
+            if (button == nullptr)
+                button = box->button(QMessageBox::Ok);
+            if (button != nullptr)
+                QTimer::singleShot(0, button, &QAbstractButton::click);
+            else
+                QTimer::singleShot(0, box, &QDialog::reject);
+            m_poll.stop();
+            QTimer::singleShot(100, &m_poll, qOverload<>(&QTimer::start));
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        if (typed) {
+            dialog->reject();
+            return;
+        }
+        if (dialog->directory().absolutePath() != m_folder)
+            dialog->setDirectory(m_folder);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        dialog->activateWindow();
+        if (box == nullptr || !dialog->isActiveWindow())
+            return;
+        box->setFocus();
+        if (!box->hasFocus())
+            return;
+        box->setText(m_name);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (save == nullptr || !save->isEnabled())
+            return;
+        typed = true;
+        // Clicked from the event loop: the dialog's own questions open nested loops
+        // in which this poll must go on.
+        QTimer::singleShot(0, save, &QAbstractButton::click);
+    }
+
+    QString m_folder;
+    QString m_name;
+    QMessageBox::StandardButton m_answer;
+    QTimer m_poll;
+};
+
+// The names in a folder, each with its first bytes: what a save left there.
+QStringList folderContents(const QString& folder)
+{
+    QStringList found;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        QFile file(entry.filePath());
+        QByteArray head;
+        if (entry.isFile() && file.open(QIODevice::ReadOnly))
+            head = file.read(8);
+        found << entry.fileName() + QStringLiteral(": ")
+                + (head.startsWith("\x89PNG") ? QStringLiteral("PNG")
+                                              : QString::fromLatin1(head.toPercentEncoding()));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestClassroom : public QObject {
@@ -177,6 +277,10 @@ private slots:
     void enlargedWindowTakesClicksAsTheNormalOne();
     void fullScreenKeysKeepTheRunGoing();
     void picturesAreSharp();
+    void saveWritesTheNamedFile_data();
+    void saveWritesTheNamedFile();
+    void failedSaveSaysWhyAndLeavesNothing_data();
+    void failedSaveSaysWhyAndLeavesNothing();
     void keysLeaveControlsTheirOwn();
     void helpLists();
     void helpOpensOverTheWindowShown_data();
@@ -599,6 +703,144 @@ void TestClassroom::picturesAreSharp()
     QCOMPARE(differingPixels(saved, copied), 0);
     // Neither drew anything on the window.
     QVERIFY(large.classroom.notice() == nullptr);
+}
+
+void TestClassroom::saveWritesTheNamedFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("a name without .png")
+        << "notes" << QStringList{} << true << "" << QStringList{"notes.png: PNG"};
+    QTest::newRow("it replaces notes.png, after asking about notes.png")
+        << "notes" << QStringList{"notes.png"} << true << "notes.png"
+        << QStringList{"notes.png: PNG"};
+    QTest::newRow("notes.png kept when the answer is no")
+        << "notes" << QStringList{"notes.png"} << false << "notes.png"
+        << QStringList{"notes.png: old"};
+    QTest::newRow("a file data does not stand in the way of data.png")
+        << "data" << QStringList{"data"} << true << "" << QStringList{"data: old", "data.png: PNG"};
+    QTest::newRow("quotes are a part of the name")
+        << "élève \"guillemets\" ç.png" << QStringList{"guillemets.png"} << true << ""
+        << QStringList{"guillemets.png: old", "élève \"guillemets\" ç.png: PNG"};
+    QTest::newRow("quotes, no suffix, an existing file")
+        << "dit \"oui\"" << QStringList{"dit \"oui\".png"} << true << "dit \"oui\".png"
+        << QStringList{"dit \"oui\".png: PNG"};
+}
+
+void TestClassroom::saveWritesTheNamedFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(QStringList, after);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& name : existing) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    Lesson lesson(QStringLiteral("spectrographe"));
+    QVERIFY(lesson.open());
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&lesson.demo->timer(), 20);
+
+    SaveAnswers answers(folder.path(), typed, replace ? QMessageBox::Yes : QMessageBox::No);
+    lesson.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.typed, 10000);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    // Asked about the file that is really written, and only then.
+    if (asked.isEmpty()) {
+        QCOMPARE(answers.messages, QStringList());
+    } else {
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.constFirst().contains(asked),
+                 qPrintable(answers.messages.constFirst()));
+    }
+    QCOMPARE(folderContents(folder.path()), after);
+    // What is written is what Ctrl+C copies.
+    for (const QString& entry : after) {
+        if (!entry.endsWith(QLatin1String(": PNG")))
+            continue;
+        const QImage saved(folder.filePath(entry.chopped(5)), "PNG");
+        QCOMPARE(differingPixels(saved, lesson.classroom.picture()), 0);
+    }
+}
+
+void TestClassroom::failedSaveSaysWhyAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("error");
+    QTest::newRow("under a file") << "file/picture.png" << ENOTDIR;
+    QTest::newRow("in a missing folder") << "missing/picture.png" << ENOENT;
+    QTest::newRow("in a read-only folder") << "read-only/picture.png" << EACCES;
+    QTest::newRow("onto a full disk, over a file") << "picture.png" << EFBIG;
+}
+
+void TestClassroom::failedSaveSaysWhyAndLeavesNothing()
+{
+    QFETCH(QString, place);
+    QFETCH(int, error);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    {
+        QFile file(top.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile old(top.filePath(QStringLiteral("picture.png")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QString readOnly = top.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkdir(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    if (error == EACCES && QFileInfo(readOnly).isWritable())
+        QSKIP("the test's user writes into a read-only folder (root)");
+    const QStringList before = folderContents(top.path());
+
+    Lesson lesson(QStringLiteral("orbites"));
+    ClassroomOptions options;
+    options.zoom = 1.5;
+    QVERIFY(lesson.open(options));
+    const QFileInfo path(top.filePath(place));
+    SaveAnswers answers(top.path(), place, QMessageBox::Yes);
+
+#ifdef Q_OS_LINUX
+    // A full disk: no write past the first bytes of any file, the signal that would
+    // end the program ignored, as a program handling the failure has it.
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (error == EFBIG) {
+        const rlimit tiny{rlim_t(100), saved.rlim_max};
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &tiny) == 0);
+    }
+#else
+    if (error == EFBIG)
+        QSKIP("no full disk to be had here");
+#endif
+    lesson.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.typed, 10000);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+#ifdef Q_OS_LINUX
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+#endif
+
+    // One message (after the question whether to replace the file there), over the
+    // program's window, naming the file and the system's reason.
+    QCOMPARE(answers.messages.size(), QFileInfo::exists(path.filePath()) ? 2 : 1);
+    const QString message = answers.messages.constLast();
+    QVERIFY2(message.contains(path.absoluteFilePath())
+                 && message.contains(QString::fromLocal8Bit(std::strerror(error))),
+             qPrintable(message));
+    QCOMPARE(answers.owners.constLast(), lesson.window());
+    // Nothing new, nothing cut: the folder is as it was.
+    QCOMPARE(folderContents(top.path()), before);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestClassroom::keysLeaveControlsTheirOwn()

@@ -2,11 +2,11 @@
 
 #include "demos.h"
 #include "gifwriter.h"
-#include "outputfile.h"
 
 #include <platform/classroom.h>
 #include <platform/form.h>
 #include <platform/language.h>
+#include <platform/outputfile.h>
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 
@@ -20,6 +20,10 @@
 #include <system_error>
 
 namespace record {
+
+using platform::nativePath;
+using platform::OutputFile;
+
 namespace {
 
 // A demonstration that does not reach its end within this many times its length

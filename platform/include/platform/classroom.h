@@ -41,6 +41,11 @@ class Stage;
 // screen, frame included.
 QPoint placeOver(QSize size, const QWidget* owner);
 
+// Writes `image` as a PNG file under `path`, whole or not at all: until the file
+// is complete on the disk the name holds what it held before. False, with the
+// reason (most often the system's own words), if it could not be written.
+bool writePicture(const QImage& image, const QString& path, QString* reason = nullptr);
+
 class Classroom : public QObject {
     Q_OBJECT
 
@@ -74,7 +79,9 @@ public:
     // The window's client area as it is drawn now, at the current scale.
     QImage picture() const;
     void copyPicture();
-    bool savePicture(const QString& path) const;
+    // Writes the picture as a PNG file, whole or not at all; false, with the
+    // reason, if it could not be.
+    bool savePicture(const QString& path, QString* reason = nullptr) const;
     // Asks for a file name, offering defaultPictureName() in the user's pictures
     // folder, and saves the picture there as PNG.
     void savePictureAs();
