@@ -1,7 +1,8 @@
 // The classroom keys and options on the programs' real windows, on the offscreen
 // platform: the paces, the single step while paused, the enlarged and full-screen
 // window taking clicks as the window shown as it is, its sharp pictures, the help,
-// the keys left to the focused control, and the command line.
+// the keys left to the focused control, and the command line. CTest gives it an
+// offscreen screen of 1920 x 1080 (tests/common/offscreen-1920x1080.json).
 
 #include "testkit.h"
 
@@ -282,6 +283,8 @@ private slots:
     void failedSaveSaysWhyAndLeavesNothing_data();
     void failedSaveSaysWhyAndLeavesNothing();
     void keysLeaveControlsTheirOwn();
+    void zoomHeldToTheScreen_data();
+    void zoomHeldToTheScreen();
     void helpLists();
     void helpOpensOverTheWindowShown_data();
     void helpOpensOverTheWindowShown();
@@ -920,6 +923,61 @@ void TestClassroom::keysLeaveControlsTheirOwn()
     QCOMPARE(globe.demo->state(), QStringLiteral(" t= 180min"));
     globe.key(Qt::Key_Plus);
     QCOMPARE(globe.demo->timer().pace(), Pace::Normal);
+}
+
+void TestClassroom::zoomHeldToTheScreen_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<bool>("fits");
+    // Too large for a screen of 1080 pixels, or of 768.
+    QTest::newRow("cyclotron at 4") << "cyclotron" << 4.0 << false;
+    QTest::newRow("orbites at 4") << "orbites" << 4.0 << false;
+    QTest::newRow("spectrographe at 4") << "spectrographe" << 4.0 << false;
+    QTest::newRow("globerond at 1.5, which fits") << "globerond" << 1.5 << true;
+}
+
+void TestClassroom::zoomHeldToTheScreen()
+{
+    QFETCH(QString, program);
+    QFETCH(qreal, zoom);
+    QFETCH(bool, fits);
+    Lesson lesson(program);
+    platform::Form& form = lesson.demo->form();
+    // A form placed near the bottom right corner, as a stored layout may have it.
+    const QRect room = form.screen()->availableGeometry();
+    form.move(room.right() - 100, room.bottom() - 100);
+    ClassroomOptions options;
+    options.zoom = zoom;
+    QVERIFY(lesson.open(options));
+    QWidget* stage = lesson.classroom.stage();
+    QVERIFY(stage != nullptr);
+    const QRect window = stage->frameGeometry();
+    // Whole on the screen, frame included.
+    QVERIFY2(room.contains(window),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    const qreal scale = lesson.classroom.scale();
+    if (fits) {
+        QCOMPARE(scale, zoom);
+        return;
+    }
+    // At the largest scale that fits: one side takes the screen, frame aside.
+    QVERIFY2(scale < zoom && scale >= 1.0, qPrintable(QString::number(scale)));
+    QVERIFY(room.width() - window.width() < 40 || room.height() - window.height() < 40);
+    // The form fills the window at that scale, and is drawn at it.
+    const QSize client = stage->size();
+    QVERIFY2(
+        std::abs(client.width() - form.width() * scale) <= 1
+            && std::abs(client.height() - form.height() * scale) <= 1,
+        qPrintable(
+            QStringLiteral("%1x%2 at %3").arg(client.width()).arg(client.height()).arg(scale)));
+    QCOMPARE(form.drawingScale(), scale);
 }
 
 void TestClassroom::helpLists()

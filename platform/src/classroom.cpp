@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ namespace platform {
 namespace {
 
 constexpr int kNoticeMilliseconds = 1500;
+// A window manager's usual frame: a title bar and thin borders.
+constexpr QMargins kFrameGuess(4, 30, 4, 4);
 
 } // namespace
 
@@ -121,27 +124,40 @@ void Classroom::enlarge(bool fullScreen)
             m_stage->setGeometry(screen->geometry());
         m_stage->showFullScreen();
     } else {
-        // As large as asked; a window manager that keeps it smaller (a screen too
-        // small for it) gets the largest scale that fits.
-        const qreal zoom = m_zoom;
+        // As large as asked, or else at the largest scale that fits the screen's
+        // free area with the window's frame around it.
         const QSize size = m_form.size();
+        const QMargins frame = frameMargins();
+        qreal zoom = m_zoom;
+        QScreen* screen = m_form.screen();
+        const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+        QSize free(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!room.isEmpty() && !size.isEmpty()) {
+            free = room.size().shrunkBy(frame);
+            zoom = std::min({zoom, static_cast<qreal>(free.width()) / size.width(),
+                             static_cast<qreal>(free.height()) / size.height()});
+            zoom = std::max(zoom, kMinZoom);
+        }
         m_stage->setLimit(zoom);
-        const QSize enlarged(static_cast<int>(std::ceil(size.width() * zoom)),
-                             static_cast<int>(std::ceil(size.height() * zoom)));
+        const QSize enlarged = QSize(static_cast<int>(std::ceil(size.width() * zoom)),
+                                     static_cast<int>(std::ceil(size.height() * zoom)))
+                                   .boundedTo(free.expandedTo(size));
         m_stage->showNormal();
-        m_stage->resize(enlarged);
         if (m_form.borderStyle() == Form::bsDialog)
             m_stage->setFixedSize(enlarged);
-        if (QScreen* screen = m_form.screen()) {
-            // Kept on the screen, where the form stood as far as possible.
-            const QRect room = screen->availableGeometry();
-            QRect frame(m_formGeometry.topLeft(), enlarged);
-            frame.moveRight(std::min(frame.right(), room.right()));
-            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-            frame.moveLeft(std::max(frame.left(), room.left()));
-            frame.moveTop(std::max(frame.top(), room.top()));
-            m_stage->move(frame.topLeft());
+        QRect client(m_formGeometry.topLeft(), enlarged);
+        if (!room.isEmpty()) {
+            // Where the form stood as far as possible, the frame and its title bar
+            // kept on the screen. The position given is the client area's: a window
+            // not yet on the screen has no frame that Qt could allow for.
+            QRect outer = client.marginsAdded(frame);
+            outer.moveRight(std::min(outer.right(), room.right()));
+            outer.moveBottom(std::min(outer.bottom(), room.bottom()));
+            outer.moveLeft(std::max(outer.left(), room.left()));
+            outer.moveTop(std::max(outer.top(), room.top()));
+            client = outer.marginsRemoved(frame);
         }
+        m_stage->setGeometry(client);
     }
     m_stage->raise();
     m_stage->activateWindow();
@@ -152,6 +168,27 @@ void Classroom::keepHelpOver()
 {
     if (m_help && m_help->isVisible())
         showOver(m_help, topWindow());
+}
+
+QMargins Classroom::frameMargins() const
+{
+    // The frame the window manager puts around the program's windows, once one of
+    // them has been on the screen; until then, a title bar and thin borders.
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(m_stage.get()), static_cast<const QWidget*>(&m_form)}) {
+        if (window == nullptr || !window->isVisible() || window->isFullScreen())
+            continue;
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        if (outer != inner)
+            return {inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+#if defined(Q_OS_WASM)
+    return {};
+#else
+    return kFrameGuess;
+#endif
 }
 
 void Classroom::restore()

@@ -19,6 +19,7 @@
 class QEvent;
 class QKeyEvent;
 class QLabel;
+class QMargins;
 class QTimer;
 class QWidget;
 
@@ -101,6 +102,7 @@ private:
     bool focusTakes(const QKeyEvent* key) const;
     void enlarge(bool fullScreen);
     void restore();
+    QMargins frameMargins() const;
     void showNotice(const QString& text);
     // Shows a window the program opens over `owner`, the window it shows now.
     static void showOver(QWidget* dialog, QWidget* owner);
