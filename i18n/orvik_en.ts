@@ -381,7 +381,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+186"/>
+        <location filename="../platform/src/classroom.cpp" line="+223"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
@@ -413,6 +413,16 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <location filename="../platform/src/classroom.cpp" line="+50"/>
         <source>Aide : touches et options</source>
         <translation>Help: keys and options</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/app.cpp" line="+41"/>
+        <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
+        <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 : l&apos;affichage « %2 » ne répond pas ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
+        <translation>%1: display &quot;%2&quot; does not answer; run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,8 @@ private slots:
     void commandLine();
     void commandLineErrorsEndBeforeAnyWindow_data();
     void commandLineErrorsEndBeforeAnyWindow();
+    void missingDisplayEndsInOneLine_data();
+    void missingDisplayEndsInOneLine();
 };
 
 void TestClassroom::sameTraceAtEveryPace_data()
@@ -1222,6 +1224,62 @@ void TestClassroom::commandLineErrorsEndBeforeAnyWindow()
         QVERIFY(stdOut.isEmpty());
     else
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+}
+
+void TestClassroom::missingDisplayEndsInOneLine_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QString unreachable = QStringLiteral(
+        "orbites : l'affichage « :999 » ne répond pas ; lancez-le depuis une session de "
+        "bureau, ou dans un affichage virtuel : xvfb-run -a orbites\n");
+    QTest::newRow("a display that does not answer") << ":999"
+                                                    << "C.UTF-8" << QStringList{} << unreachable;
+    QTest::newRow("the same, zoomed") << ":999"
+                                      << "fr_FR.UTF-8" << QStringList{"--zoom", "2"} << unreachable;
+    QTest::newRow("-display names it")
+        << ":7"
+        << "C.UTF-8" << QStringList{"-display", ":999", "--fullscreen"} << unreachable;
+    QTest::newRow("in English") << ":999"
+                                << "en_GB.UTF-8" << QStringList{}
+                                << "orbites: display \":999\" does not answer; run it from a "
+                                   "desktop session, or in a virtual display: xvfb-run -a "
+                                   "orbites\n";
+    QTest::newRow("no display, in French")
+        << ""
+        << "fr_FR.UTF-8" << QStringList{}
+        << "orbites : aucun affichage où ouvrir une fenêtre (DISPLAY n'est pas défini) ; "
+           "lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a "
+           "orbites\n";
+    QTest::newRow("no display, in English")
+        << ""
+        << "C.UTF-8" << QStringList{"--lang", "en"}
+        << "orbites: no display to open a window on (DISPLAY is not set); run it from a "
+           "desktop session, or in a virtual display: xvfb-run -a orbites\n";
+}
+
+void TestClassroom::missingDisplayEndsInOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(ORBITES_EXECUTABLE, arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_MAIN(TestClassroom)

@@ -66,13 +66,22 @@ Classroom::~Classroom()
         m_stage->release();
 }
 
+bool Classroom::screenHasRoom() const
+{
+    // A screen with no area (an X server whose outputs are all off) would leave a
+    // full-screen window of no size, and no way back to it.
+    const QScreen* screen = m_form.screen();
+    return screen != nullptr && !screen->geometry().isEmpty();
+}
+
 void Classroom::show(const ClassroomOptions& options)
 {
     m_zoom = std::clamp(options.zoom, kMinZoom, kMaxZoom);
     if (options.pace != Pace::Normal)
         setPace(options.pace);
-    if (options.fullScreen || m_zoom != 1.0)
-        enlarge(options.fullScreen);
+    const bool fullScreen = options.fullScreen && screenHasRoom();
+    if (fullScreen || m_zoom != 1.0)
+        enlarge(fullScreen);
     else
         m_form.show();
 }
@@ -94,7 +103,7 @@ qreal Classroom::scale() const
 
 void Classroom::setFullScreen(bool on)
 {
-    if (on == isFullScreen())
+    if (on == isFullScreen() || (on && !screenHasRoom()))
         return;
     if (on)
         enlarge(true);

@@ -103,6 +103,7 @@ private:
     void enlarge(bool fullScreen);
     void restore();
     QMargins frameMargins() const;
+    bool screenHasRoom() const;
     void showNotice(const QString& text);
     // Shows a window the program opens over `owner`, the window it shows now.
     static void showOver(QWidget* dialog, QWidget* owner);
