@@ -1141,6 +1141,22 @@ void TestClassroom::commandLine_data()
         << false << normal;
     QTest::newRow("stray argument") << QStringList{"file.txt"} << false << 2
                                     << "argument inattendu « file.txt »" << 1.0 << false << normal;
+    // Values shown as typed, but kept to one harmless line.
+    QTest::newRow("a newline in a value") << QStringList{"--zoom", "2\nx"} << false << 2
+                                          << "zoom « 2\\nx »" << 1.0 << false << normal;
+    QTest::newRow("a terminal's command in a value")
+        << QStringList{"--lang", "\x1b]0;X\a"} << false << 2 << "langue « \\e]0;X\\x07 »" << 1.0
+        << false << normal;
+    QTest::newRow("a control character in an option's name")
+        << QStringList{"--\x1b[2J"} << false << 2 << "option inconnue « --\\e[2J »" << 1.0 << false
+        << normal;
+    QTest::newRow("a long value")
+        << QStringList{"--speed", QString(100000, QLatin1Char('a'))} << false << 2
+        << QStringLiteral("vitesse « %1… » inconnue").arg(QString(32, QLatin1Char('a'))) << 1.0
+        << false << normal;
+    QTest::newRow("a long stray argument, its lines and tabs")
+        << QStringList{QStringLiteral("a\tb\r\n").repeated(20)} << false << 2
+        << "argument inattendu « a\\tb\\r\\na\\tb" << 1.0 << false << normal;
 }
 
 void TestClassroom::commandLine()
@@ -1174,6 +1190,10 @@ void TestClassroom::commandLine()
         QVERIFY2(line.error.contains(printed), qPrintable(line.error));
         QVERIFY(!line.error.contains(QLatin1Char('\n')));
         QVERIFY(line.error.startsWith(QStringLiteral("prog : ")));
+        // Nothing for the terminal to act on, and no page of text.
+        for (const QChar c : line.error)
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line.error));
+        QVERIFY2(line.error.size() < 200, qPrintable(line.error.left(300)));
     }
 }
 

@@ -34,6 +34,53 @@ std::optional<qreal> zoomFromText(QString text)
 
 } // namespace
 
+QString shownValue(const QString& value)
+{
+    // Enough to recognise what was typed; a value as long as a page would drown
+    // the line it is named in.
+    constexpr qsizetype kLongest = 32;
+    QString shown;
+    qsizetype characters = 0;
+    for (const char32_t c : value.toUcs4()) {
+        if (characters == kLongest) {
+            shown += QStringLiteral("…");
+            break;
+        }
+        ++characters;
+        // Control characters would break the line or reach the terminal as
+        // commands (a title, colours): they are shown the way a shell writes them.
+        switch (c) {
+        case U'\n':
+            shown += QStringLiteral("\\n");
+            continue;
+        case U'\t':
+            shown += QStringLiteral("\\t");
+            continue;
+        case U'\r':
+            shown += QStringLiteral("\\r");
+            continue;
+        case U'\x1b':
+            shown += QStringLiteral("\\e");
+            continue;
+        case U'\\':
+            shown += QStringLiteral("\\\\");
+            continue;
+        default:
+            break;
+        }
+        const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029
+            || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+        if (!control) {
+            shown += QString::fromUcs4(&c, 1);
+        } else if (c < 0x100) {
+            shown += QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
+}
+
 std::optional<Pace> paceFromName(const QString& name)
 {
     const QString word = name.trimmed().toLower();
@@ -142,9 +189,9 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString& name = unknown.constFirst();
-            return fail(
-                Classroom::tr("option inconnue « %1%2 »")
-                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+            return fail(Classroom::tr("option inconnue « %1%2 »")
+                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                                 shownValue(name)));
         }
         // The only other failure: an option that needs a value given none, which
         // can only be the last argument (any other takes the next one as its value).
@@ -175,13 +222,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(Classroom::tr("argument inattendu « %1 »")
-                        .arg(parser.positionalArguments().constFirst()));
+                        .arg(shownValue(parser.positionalArguments().constFirst())));
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
         const std::optional<qreal> value = zoomFromText(values.constLast());
         if (!value)
             return fail(Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
-                            .arg(values.constLast()));
+                            .arg(shownValue(values.constLast())));
         result.options.zoom = *value;
     }
     result.options.fullScreen = parser.isSet(fullScreen);
@@ -190,14 +237,15 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
         const QStringList known = availableLanguages();
         if (!known.contains(value))
             return fail(Classroom::tr("langue « %1 » inconnue : %2")
-                            .arg(value, known.join(QStringLiteral(", "))));
+                            .arg(shownValue(value), known.join(QStringLiteral(", "))));
         result.options.language = value;
     }
     if (kind == ProgramKind::Animation && parser.isSet(speed)) {
         const QString value = parser.values(speed).constLast();
         const std::optional<Pace> pace = paceFromName(value);
         if (!pace)
-            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast").arg(value));
+            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast")
+                            .arg(shownValue(value)));
         result.options.pace = *pace;
     }
     return result;

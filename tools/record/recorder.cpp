@@ -88,14 +88,15 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
     for (int k = 0; k < arguments.size(); ++k) {
         QString argument = arguments[k];
         if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")))
-            return fail(QStringLiteral("unknown option '%1'").arg(argument));
+            return fail(QStringLiteral("unknown option '%1'").arg(platform::shownValue(argument)));
         if (!argument.startsWith(QLatin1String("--"))) {
             if (!options.program.isEmpty())
                 return fail(QStringLiteral("one program at a time: '%1' and '%2'")
-                                .arg(options.program, argument));
+                                .arg(options.program, platform::shownValue(argument)));
             if (!demos::names().contains(argument))
                 return fail(QStringLiteral("unknown program '%1' (one of: %2)")
-                                .arg(argument, demos::names().join(QLatin1Char(' '))));
+                                .arg(platform::shownValue(argument),
+                                     demos::names().join(QLatin1Char(' '))));
             options.program = argument;
             continue;
         }
@@ -116,37 +117,40 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
             || argument == QLatin1String("--scale") || argument == QLatin1String("--speed")
             || argument == QLatin1String("--lang") || argument == QLatin1String("--out");
         if (known && given.contains(argument))
-            return fail(QStringLiteral("%1 given twice").arg(argument));
+            return fail(QStringLiteral("%1 given twice").arg(platform::shownValue(argument)));
         given << argument;
         if (argument == QLatin1String("--ticks")) {
             const std::optional<int> ticks = positiveNumber(value);
             if (!ticks)
                 return fail(QStringLiteral("bad number of ticks '%1': a whole number from 1 to %2")
-                                .arg(value)
+                                .arg(platform::shownValue(value))
                                 .arg(INT_MAX));
             options.ticks = *ticks;
         } else if (argument == QLatin1String("--scale")) {
             const std::optional<int> scale = positiveNumber(value);
             if (!scale || *scale > 4)
-                return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4").arg(value));
+                return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4")
+                                .arg(platform::shownValue(value)));
             options.scale = *scale;
         } else if (argument == QLatin1String("--speed")) {
             const std::optional<platform::Pace> pace = platform::paceFromName(value);
             if (!pace)
-                return fail(QStringLiteral("bad speed '%1': slow, normal or fast").arg(value));
+                return fail(QStringLiteral("bad speed '%1': slow, normal or fast")
+                                .arg(platform::shownValue(value)));
             options.pace = *pace;
         } else if (argument == QLatin1String("--lang")) {
             const QStringList languages = platform::availableLanguages();
             if (!languages.contains(value))
-                return fail(QStringLiteral("bad language '%1': %2")
-                                .arg(value, languages.join(QStringLiteral(", "))));
+                return fail(
+                    QStringLiteral("bad language '%1': %2")
+                        .arg(platform::shownValue(value), languages.join(QStringLiteral(", "))));
             options.language = value;
         } else if (argument == QLatin1String("--out")) {
             if (value.isEmpty())
                 return fail(QStringLiteral("--out needs a folder"));
             options.outDir = value;
         } else {
-            return fail(QStringLiteral("unknown option '%1'").arg(argument));
+            return fail(QStringLiteral("unknown option '%1'").arg(platform::shownValue(argument)));
         }
     }
     if (options.program.isEmpty())

@@ -40,6 +40,11 @@ struct CommandLine {
 // as -platform or -style, are left for the application object.
 CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind);
 
+// A value from the command line as an error line names it: control characters
+// written as escapes (\n, \e, \x07), so that the line stays one line and sends the
+// terminal nothing, and a long value cut after its first characters.
+QString shownValue(const QString& value);
+
 // The French text of --help and of the help window: the keys and the options.
 QString commandLineHelp(const QString& program, ProgramKind kind);
 QString keysHelp(ProgramKind kind);
