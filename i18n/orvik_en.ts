@@ -190,7 +190,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/commandline.cpp" line="+54"/>
+        <location filename="../platform/src/commandline.cpp" line="+116"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -340,19 +340,38 @@ still work there; Ctrl+C copies the selected text, if there is any.
 </translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Chaque option une fois au plus ; une valeur s&apos;écrit collée à son nom (--zoom=2)
+ou après lui, sans blanc autour, en majuscules ou en minuscules (slow, EN).
+</source>
+        <translation>Each option at most once; a value is joined to its option (--zoom=2)
+or follows it, with no blank around it, in capitals or small letters (slow, EN).
+</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>%1 : %2 (%1 --help donne la liste des options)</source>
         <translation>%1: %2 (%1 --help lists the options)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>option inconnue « %1%2 »</source>
         <translation>unknown option &quot;%1%2&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>l&apos;option %1 attend une valeur</source>
         <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>l&apos;option %1 est donnée plusieurs fois</source>
+        <translation>option %1 is given more than once</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -381,7 +400,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+223"/>
+        <location filename="../platform/src/classroom.cpp" line="+232"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
@@ -415,12 +434,12 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>Help: keys and options</translation>
     </message>
     <message>
-        <location filename="../platform/src/app.cpp" line="+41"/>
+        <location filename="../platform/src/app.cpp" line="+42"/>
         <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 : l&apos;affichage « %2 » ne répond pas ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: display &quot;%2&quot; does not answer; run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>

@@ -291,6 +291,9 @@ private slots:
     void launcherHasOnlyTheWindowKeys();
     void commandLine_data();
     void commandLine();
+    void oneRuleForEveryOption_data();
+    void oneRuleForEveryOption();
+    void chosenPlatformNeedsNoDisplay();
     void commandLineErrorsEndBeforeAnyWindow_data();
     void commandLineErrorsEndBeforeAnyWindow();
     void missingDisplayEndsInOneLine_data();
@@ -1195,6 +1198,109 @@ void TestClassroom::commandLine()
             QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line.error));
         QVERIFY2(line.error.size() < 200, qPrintable(line.error.left(300)));
     }
+}
+
+void TestClassroom::oneRuleForEveryOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // empty: the program goes on
+    QTest::addColumn<QString>("language");
+    // Names in capitals or small letters alike.
+    QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << ""
+                               << "en";
+    QTest::newRow("--lang=Fr") << QStringList{"--lang=Fr"} << ""
+                               << "fr";
+    QTest::newRow("--speed SLOW") << QStringList{"--speed", "SLOW"} << ""
+                                  << "";
+    // Nothing around a value.
+    QTest::newRow("speed and a blank")
+        << QStringList{"--speed", "fast "} << "vitesse « fast  » inconnue"
+        << "";
+    QTest::newRow("lang and a blank") << QStringList{"--lang= en"} << "langue «  en » inconnue"
+                                      << "";
+    QTest::newRow("zoom after a blank") << QStringList{"--zoom", " 2"} << "zoom «  2 »"
+                                        << "";
+    QTest::newRow("zoom and a line") << QStringList{"--zoom", "2\n"} << "zoom « 2\\n »"
+                                     << "";
+    QTest::newRow("zoom with a sign") << QStringList{"--zoom", "+2"} << "zoom « +2 »"
+                                      << "";
+    // Each option once.
+    QTest::newRow("zoom twice") << QStringList{"--zoom", "2", "--zoom=3"}
+                                << "l'option --zoom est donnée plusieurs fois"
+                                << "";
+    QTest::newRow("full screen twice") << QStringList{"--fullscreen", "--fullscreen"}
+                                       << "l'option --fullscreen est donnée plusieurs fois"
+                                       << "";
+    QTest::newRow("lang twice, alike") << QStringList{"--lang", "en", "--lang", "en"}
+                                       << "l'option --lang est donnée plusieurs fois"
+                                       << "";
+    // A flag takes no value, in the programs' words.
+    QTest::newRow("--fullscreen=1")
+        << QStringList{"--fullscreen=1"} << "l'option --fullscreen ne prend pas de valeur"
+        << "";
+    QTest::newRow("--help=yes") << QStringList{"--help=yes"}
+                                << "l'option --help ne prend pas de valeur"
+                                << "";
+    // Of Qt's options, the platform and its display alone.
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << ""
+                               << "";
+    QTest::newRow("-display") << QStringList{"-display", ":1"} << ""
+                              << "";
+    QTest::newRow("-geometry") << QStringList{"-geometry", "10x10+5000+5000"}
+                               << "option inconnue « -geometry »"
+                               << "";
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << "option inconnue « -reverse »"
+                              << "";
+    QTest::newRow("--style") << QStringList{"--style", "foo"} << "option inconnue « --style »"
+                             << "";
+    QTest::newRow("-stylesheet") << QStringList{"-stylesheet=x.qss"}
+                                 << "option inconnue « -stylesheet »"
+                                 << "";
+    QTest::newRow("-qwindowtitle")
+        << QStringList{"-qwindowtitle", "x"} << "option inconnue « -qwindowtitle »"
+        << "";
+}
+
+void TestClassroom::oneRuleForEveryOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QString, language);
+    const QString program = QStringLiteral("prog");
+    const platform::CommandLine line = platform::readCommandLine(QStringList{program} + arguments,
+                                                                 program, ProgramKind::Animation);
+    if (error.isEmpty()) {
+        QVERIFY2(line.proceed, qPrintable(line.error));
+        QCOMPARE(line.options.language, language);
+        return;
+    }
+    QVERIFY(!line.proceed);
+    QCOMPARE(line.status, 2);
+    QCOMPARE(line.error,
+             QStringLiteral("prog : %1 (prog --help donne la liste des options)")
+                 .arg(line.error.section(QStringLiteral(" : "), 1)
+                          .section(QStringLiteral(" (prog --help"), 0, 0)));
+    QVERIFY2(line.error.contains(error), qPrintable(line.error));
+    // The rule is said in the help.
+    const QString help = platform::commandLineHelp(program, ProgramKind::Animation);
+    QVERIFY(help.contains(QStringLiteral("Chaque option une fois au plus")));
+}
+
+void TestClassroom::chosenPlatformNeedsNoDisplay()
+{
+    // -platform is honoured as QT_QPA_PLATFORM is: offscreen needs no display. The
+    // program ends once its window is drawn, as the start-up benchmark has it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("ORVIK_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(ORBITES_EXECUTABLE, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("first-frame "));
 }
 
 void TestClassroom::commandLineErrorsEndBeforeAnyWindow_data()

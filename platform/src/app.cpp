@@ -112,11 +112,22 @@ StartingApplication::~StartingApplication()
 
 bool haveDisplay()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 #else
     return true;
 #endif
+}
+
+bool haveDisplay(int argc, char** argv)
+{
+    // A platform chosen on the command line is honoured as one chosen in the
+    // environment: it may need no display at all (offscreen, vnc).
+    for (int k = 1; k + 1 < argc; ++k) {
+        if (std::strcmp(argv[k], "-platform") == 0 || std::strcmp(argv[k], "--platform") == 0)
+            return true;
+    }
+    return haveDisplay();
 }
 
 ApplicationArguments::ApplicationArguments(int argc, char** argv)
@@ -177,9 +188,8 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
     // short-lived core application carries them while the line is read again.
     if ((!line.output.isEmpty() || !line.error.isEmpty())
         && QCoreApplication::instance() == nullptr) {
-        QString language = languageOnCommandLine(arguments);
-        if (!availableLanguages().contains(language))
-            language = systemLanguage();
+        const QString language =
+            languageFromName(languageOnCommandLine(arguments)).value_or(systemLanguage());
         if (language != sourceLanguage()) {
             static int coreArgc = 1;
             static char* coreArgv[] = {argv[0], nullptr};

@@ -11,20 +11,26 @@
 namespace platform {
 namespace {
 
-// Qt's own command-line options, which the application object reads and removes;
-// they are accepted here so that they reach it.
-const char* const kQtValueOptions[] = {"platform",        "platformpluginpath",
-                                       "platformtheme",   "plugin",
-                                       "qwindowgeometry", "qwindowicon",
-                                       "qwindowtitle",    "style",
-                                       "stylesheet",      "display",
-                                       "geometry",        "session"};
-const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+// The Qt options that make sense for these programs, which the application object
+// reads and removes: the platform and its display. Qt's others (a geometry, a
+// style, mirrored layouts) would undo what the programs' windows are; they are
+// refused as any unknown option.
+const char* const kQtValueOptions[] = {"platform", "display"};
 
-std::optional<qreal> zoomFromText(QString text)
+// The options that take no value.
+const char* const kFlagOptions[] = {"fullscreen", "help", "h", "version", "v"};
+
+} // namespace
+
+std::optional<qreal> zoomFromText(const QString& given)
 {
-    // "1.5" as well as the French "1,5".
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    // "1.5" as well as the French "1,5"; nothing else around the number.
+    QString text = given;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QChar c : text) {
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return std::nullopt;
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < kMinZoom || value > kMaxZoom)
@@ -32,6 +38,15 @@ std::optional<qreal> zoomFromText(QString text)
     return value;
 }
 
+std::optional<QString> languageFromName(const QString& name)
+{
+    const QString code = name.toLower();
+    if (availableLanguages().contains(code))
+        return code;
+    return std::nullopt;
+}
+
+namespace {
 } // namespace
 
 QString shownValue(const QString& value)
@@ -83,7 +98,7 @@ QString shownValue(const QString& value)
 
 std::optional<Pace> paceFromName(const QString& name)
 {
-    const QString word = name.trimmed().toLower();
+    const QString word = name.toLower();
     if (word == QLatin1String("slow") || word == QLatin1String("lente")
         || word == QLatin1String("lent"))
         return Pace::Slow;
@@ -148,6 +163,9 @@ QString commandLineHelp(const QString& program, ProgramKind kind)
                 .arg(availableLanguages().join(QStringLiteral(", ")));
     text += Classroom::tr("  -h, --help            cette aide\n");
     text += Classroom::tr("  -v, --version         la version\n");
+    text += Classroom::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
+                          "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
+                          "en minuscules (slow, EN).\n");
     text += QStringLiteral("\n");
     return text + keysHelp(kind);
 }
@@ -174,8 +192,6 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     for (const char* name : kQtValueOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
-    for (const char* name : kQtFlagOptions)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     auto fail = [&](const QString& why) {
         result.proceed = false;
@@ -188,10 +204,28 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
+            // Named with the dashes it was typed with: -geometry, --zoomm.
             const QString& name = unknown.constFirst();
-            return fail(Classroom::tr("option inconnue « %1%2 »")
-                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                                 shownValue(name)));
+            QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            for (const QString& argument : arguments.mid(1)) {
+                const QString given = argument.section(QLatin1Char('='), 0, 0);
+                if (given == QLatin1Char('-') + name || given == QStringLiteral("--") + name) {
+                    dashes = given.chopped(name.size());
+                    break;
+                }
+            }
+            return fail(Classroom::tr("option inconnue « %1%2 »").arg(dashes, shownValue(name)));
+        }
+        // A flag given a value, as --fullscreen=1.
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            for (const char* flag : kFlagOptions) {
+                const QString plain = QString::fromLatin1(flag);
+                if (argument.contains(QLatin1Char('='))
+                    && (name == QStringLiteral("--") + plain || name == QLatin1Char('-') + plain))
+                    return fail(
+                        Classroom::tr("l'option %1 ne prend pas de valeur").arg(shownValue(name)));
+            }
         }
         // The only other failure: an option that needs a value given none, which
         // can only be the last argument (any other takes the next one as its value).
@@ -202,6 +236,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                 return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
         }
         return fail(parser.errorText());
+    }
+    // Each option once: a second one would leave a doubt as to which was meant.
+    for (const QString& name : parser.optionNames()) {
+        if (parser.optionNames().count(name) > 1)
+            return fail(Classroom::tr("l'option %1 est donnée plusieurs fois")
+                            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
+                                 + shownValue(name)));
     }
     if (parser.isSet(help)) {
         result.proceed = false;
@@ -234,11 +275,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     result.options.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(language)) {
         const QString value = parser.values(language).constLast();
-        const QStringList known = availableLanguages();
-        if (!known.contains(value))
-            return fail(Classroom::tr("langue « %1 » inconnue : %2")
-                            .arg(shownValue(value), known.join(QStringLiteral(", "))));
-        result.options.language = value;
+        const std::optional<QString> code = languageFromName(value);
+        if (!code)
+            return fail(
+                Classroom::tr("langue « %1 » inconnue : %2")
+                    .arg(shownValue(value), availableLanguages().join(QStringLiteral(", "))));
+        result.options.language = *code;
     }
     if (kind == ProgramKind::Animation && parser.isSet(speed)) {
         const QString value = parser.values(speed).constLast();

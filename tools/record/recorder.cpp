@@ -72,7 +72,11 @@ QString usage()
                           "  --speed V  slow, normal or fast: a quarter, the same or twice as\n"
                           "             many ticks a second (default normal)\n"
                           "  --lang L   the language of the window's texts: %2 (default fr)\n"
-                          "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)")
+                          "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)\n"
+                          "  --version  the version\n"
+                          "Each option at most once; a value follows its option (--ticks 40)\n"
+                          "or is joined to it (--ticks=40), with no blank around it; names\n"
+                          "(slow, EN) in capitals or small letters alike.")
         .arg(demos::names().join(QLatin1Char(' ')),
              platform::availableLanguages().join(QStringLiteral(", ")));
 }
@@ -139,12 +143,12 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
                                 .arg(platform::shownValue(value)));
             options.pace = *pace;
         } else if (argument == QLatin1String("--lang")) {
-            const QStringList languages = platform::availableLanguages();
-            if (!languages.contains(value))
-                return fail(
-                    QStringLiteral("bad language '%1': %2")
-                        .arg(platform::shownValue(value), languages.join(QStringLiteral(", "))));
-            options.language = value;
+            const std::optional<QString> code = platform::languageFromName(value);
+            if (!code)
+                return fail(QStringLiteral("bad language '%1': %2")
+                                .arg(platform::shownValue(value),
+                                     platform::availableLanguages().join(QStringLiteral(", "))));
+            options.language = *code;
         } else if (argument == QLatin1String("--out")) {
             if (value.isEmpty())
                 return fail(QStringLiteral("--out needs a folder"));
