@@ -18,13 +18,16 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -280,6 +283,7 @@ private slots:
     void picturesAreSharp();
     void saveWritesTheNamedFile_data();
     void saveWritesTheNamedFile();
+    void saveDialogSpeaksTheProgramsLanguage();
     void failedSaveSaysWhyAndLeavesNothing_data();
     void failedSaveSaysWhyAndLeavesNothing();
     void keysLeaveControlsTheirOwn();
@@ -777,6 +781,52 @@ void TestClassroom::saveWritesTheNamedFile()
         const QImage saved(folder.filePath(entry.chopped(5)), "PNG");
         QCOMPARE(differingPixels(saved, lesson.classroom.picture()), 0);
     }
+}
+
+void TestClassroom::saveDialogSpeaksTheProgramsLanguage()
+{
+    // A German locale, and the program in French: the dialog's list names a PNG
+    // file's type in French too, as its buttons are.
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    auto pngType = [](const QLocale& locale) {
+        QLocale::setDefault(locale);
+        return QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
+    };
+    const QString inFrench = pngType(french);
+    if (pngType(german) == inFrench)
+        QSKIP("the MIME database names PNG files alike in French and German here");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("a.png"))));
+    Lesson lesson(QStringLiteral("globerond"));
+    QVERIFY(lesson.open());
+    QString shown;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &look, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (dialog->directory().absolutePath() != folder.path())
+            dialog->setDirectory(folder.path());
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (model == nullptr)
+            return;
+        const QModelIndex file = model->index(folder.filePath(QStringLiteral("a.png")));
+        if (!file.isValid() || model->type(file).isEmpty())
+            return;
+        shown = model->type(file);
+        look.stop();
+        dialog->reject();
+    });
+    look.start(20);
+    lesson.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() && QApplication::activeModalWidget() == nullptr,
+                             10000);
+    // The locale is the session's again once the dialog is closed.
+    QCOMPARE(QLocale(), german);
+    QCOMPARE(shown, inFrench);
 }
 
 void TestClassroom::failedSaveSaysWhyAndLeavesNothing_data()

@@ -2,6 +2,7 @@
 
 #include "platform/demonstration.h"
 #include "platform/form.h"
+#include "platform/language.h"
 #include "platform/outputfile.h"
 
 #include "singlefiledialog.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStandardPaths>
@@ -96,7 +98,14 @@ void Classroom::savePictureAs()
     dialog.setDirectory(folder);
     dialog.selectFile(defaultPictureName());
     dialog.takeNamesLiterally();
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog names the files' types (its Type column) in the language of the
+    // default locale, Qt's own texts in the program's: while it is open, the
+    // default locale is the program's language too.
+    const QLocale locale;
+    QLocale::setDefault(QLocale(installedLanguage()));
+    const int answer = dialog.exec();
+    QLocale::setDefault(locale);
+    if (answer != QDialog::Accepted)
         return;
     QString path = dialog.literalChoice();
     if (path.isEmpty())
