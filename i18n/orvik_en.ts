@@ -284,7 +284,16 @@ still work there; Ctrl+C copies the selected text, if there is any.
 </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Cette zone est le compteur d&apos;étapes, réécrit à chaque étape : ses touches servent à
+choisir et copier le compte, animation en pause ; ce qu&apos;on y tape ne dure pas.
+</source>
+        <translation>That box is the step counter, rewritten at each step: its keys are there to
+select and copy the count while the animation is paused; typed text does not last.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Utilisation : %1 [options]
 </source>
         <translation>Usage: %1 [options]
@@ -359,12 +368,12 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>unknown option &quot;%1%2&quot;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>l&apos;option %1 ne prend pas de valeur</source>
         <translation>option %1 takes no value</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>l&apos;option %1 attend une valeur</source>
         <translation>option %1 needs a value</translation>
     </message>
@@ -390,7 +399,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>langue « %1 » inconnue : %2</source>
         <translation>unknown language &quot;%1&quot;: %2</translation>
     </message>
@@ -406,23 +415,23 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Speed: %1</translation>
     </message>
     <message>
-        <location filename="../platform/src/picture.cpp" line="+57"/>
+        <location filename="../platform/src/picture.cpp" line="+59"/>
         <source>l&apos;image n&apos;a pas pu être faite</source>
         <translation>the picture could not be made</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+21"/>
+        <location line="+28"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-23"/>
         <source>Images PNG (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+24"/>
         <source>L&apos;image n&apos;a pas été enregistrée dans « %1 » :
 %2</source>
         <translation>The picture was not saved as &quot;%1&quot;:

@@ -143,6 +143,9 @@ QString keysHelp(ProgramKind kind)
                               "saisie : F7, F8 et Page suivante\n"
                               "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
                               "un.\n");
+        text += Classroom::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
+                              "ses touches servent à\nchoisir et copier le compte, animation "
+                              "en pause ; ce qu'on y tape ne dure pas.\n");
     }
     return text;
 }
