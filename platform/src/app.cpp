@@ -75,11 +75,29 @@ StartWatch* watch = nullptr;
 void holdStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        // The platform plugin could not start: no window can be opened. Qt would
-        // abort after its lines; the program ends as without any display.
-        printLine(translatedEarly(watch->language, kDisplayUnreachable)
-                      .arg(watch->program, watch->display));
-        std::_Exit(1);
+        // The platform plugin could not start. Where that is for want of its
+        // display (X11's or Wayland's), no window can be opened: Qt would abort
+        // after its lines, the program ends as without any display.
+        const bool unreachable =
+            std::any_of(watch->held.begin(), watch->held.end(), [](const StartWatch::Held& held) {
+                return held.message.contains(QLatin1String("could not connect to display"))
+                    || held.message.contains(QLatin1String("wl_display"));
+            });
+        if (unreachable) {
+            printLine(translatedEarly(watch->language, kDisplayUnreachable)
+                          .arg(watch->program, watch->display));
+            std::_Exit(1);
+        }
+        // Any other failure (a platform that is not installed) goes Qt's way.
+        const QtMessageHandler previous = watch->previous;
+        qInstallMessageHandler(previous);
+        for (const StartWatch::Held& held : watch->held) {
+            const QMessageLogContext heldContext(nullptr, 0, nullptr, held.category.constData());
+            qt_message_output(held.type, heldContext, held.message);
+        }
+        watch->held.clear();
+        qt_message_output(type, context, message);
+        return;
     }
     watch->held.push_back({type, QByteArray(context.category), message});
 }
@@ -100,6 +118,8 @@ StartingApplication::StartingApplication(const char* program, const QString& lan
 
 StartingApplication::~StartingApplication()
 {
+    if (watch == nullptr)
+        return;
     // Started: what Qt said on the way goes out as it would have.
     qInstallMessageHandler(watch->previous);
     for (const StartWatch::Held& held : watch->held) {
@@ -168,9 +188,14 @@ QString ApplicationArguments::display() const
         if (std::strcmp(m_argv[k], "-display") == 0 || std::strcmp(m_argv[k], "--display") == 0)
             return QString::fromLocal8Bit(m_argv[k + 1]);
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (m_chosen == nullptr && platform.startsWith("wayland") && isSet("WAYLAND_DISPLAY"))
-        return QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int k = 1; k + 1 < m_argc; ++k) {
+        if (std::strcmp(m_argv[k], "-platform") == 0 || std::strcmp(m_argv[k], "--platform") == 0)
+            platform = m_argv[k + 1];
+    }
+    if (platform.startsWith("wayland"))
+        return isSet("WAYLAND_DISPLAY") ? QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"))
+                                        : QStringLiteral("wayland-0");
     if (isSet("DISPLAY"))
         return QString::fromLocal8Bit(qgetenv("DISPLAY"));
     return QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
