@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -187,6 +188,13 @@ public:
     {
         connect(&m_poll, &QTimer::timeout, this, &SaveAnswers::poll);
         m_poll.start(20);
+        // Buttons are clicked from a timer of their own: the dialog's questions open
+        // nested loops, in which the poll must go on.
+        m_clicker.setSingleShot(true);
+        connect(&m_clicker, &QTimer::timeout, this, [this] {
+            if (m_pending != nullptr)
+                m_pending->click();
+        });
     }
 
     // The texts of the message boxes met, and the windows they came over.
@@ -204,12 +212,13 @@ private:
             QAbstractButton* button = box->button(m_answer);
             if (button == nullptr)
                 button = box->button(QMessageBox::Ok);
-            if (button != nullptr)
-                QTimer::singleShot(0, button, &QAbstractButton::click);
-            else
-                QTimer::singleShot(0, box, &QDialog::reject);
-            m_poll.stop();
-            QTimer::singleShot(100, &m_poll, qOverload<>(&QTimer::start));
+            if (button == nullptr) {
+                box->reject();
+                return;
+            }
+            click(button);
+            // Polled again once the answer has been taken.
+            m_poll.start(100);
             return;
         }
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -234,15 +243,21 @@ private:
         if (save == nullptr || !save->isEnabled())
             return;
         typed = true;
-        // Clicked from the event loop: the dialog's own questions open nested loops
-        // in which this poll must go on.
-        QTimer::singleShot(0, save, &QAbstractButton::click);
+        click(save);
+    }
+
+    void click(QAbstractButton* button)
+    {
+        m_pending = button;
+        m_clicker.start(0);
     }
 
     QString m_folder;
     QString m_name;
     QMessageBox::StandardButton m_answer;
     QTimer m_poll;
+    QTimer m_clicker;
+    QPointer<QAbstractButton> m_pending;
 };
 
 // The names in a folder, each with its first bytes: what a save left there.
@@ -1066,6 +1081,29 @@ void TestClassroom::helpOpensOverTheWindowShown_data()
     QTest::newRow("spectrographe in full screen, zoom 2") << "spectrographe" << 2.0 << true;
 }
 
+// Where the help stands: a window transient for the one shown, whole on the screen
+// and active, or, over a full-screen window, drawn whole inside it.
+QString helpPlaceFault(QWidget* help, QWidget* shown, bool fullScreen)
+{
+    if (!help->isVisible())
+        return QStringLiteral("hidden");
+    if (fullScreen) {
+        if (help->isWindow() || help->parentWidget() != shown)
+            return QStringLiteral("not inside the full-screen window");
+        if (!shown->rect().contains(help->geometry()))
+            return QStringLiteral("not whole inside the window");
+        return {};
+    }
+    if (help->windowHandle() == nullptr
+        || help->windowHandle()->transientParent() != shown->windowHandle())
+        return QStringLiteral("not transient for the window shown");
+    if (!shown->screen()->availableGeometry().contains(help->frameGeometry()))
+        return QStringLiteral("not whole on the screen");
+    if (QApplication::activeWindow() != help)
+        return QStringLiteral("not active");
+    return {};
+}
+
 void TestClassroom::helpOpensOverTheWindowShown()
 {
     QFETCH(QString, program);
@@ -1080,35 +1118,25 @@ void TestClassroom::helpOpensOverTheWindowShown()
     QCOMPARE(lesson.classroom.isFullScreen(), fullScreen);
 
     lesson.key(Qt::Key_F1);
-    QTRY_VERIFY(lesson.classroom.helpWindow() != nullptr
-                && lesson.classroom.helpWindow()->isVisible());
+    QTRY_VERIFY(lesson.classroom.helpWindow() != nullptr);
     QWidget* help = lesson.classroom.helpWindow();
-    QVERIFY(QTest::qWaitForWindowActive(help));
-    // Transient for the window shown, which the window manager keeps it above, and
-    // whole on the screen.
-    QVERIFY(help->windowHandle() != nullptr);
-    QCOMPARE(help->windowHandle()->transientParent(), shown->windowHandle());
-    const QRect room = shown->screen()->availableGeometry();
-    QVERIFY2(room.contains(help->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4")
-                            .arg(help->frameGeometry().x())
-                            .arg(help->frameGeometry().y())
-                            .arg(help->width())
-                            .arg(help->height())));
+    QTRY_COMPARE(helpPlaceFault(help, shown, fullScreen), QString());
 
-    // Escape closes it and the program's window has the keys again.
-    QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    // Escape closes it and the program's window has the keys again, still in full
+    // screen if it was.
+    QTest::keyClick(help->isWindow() ? help->windowHandle() : testkit::windowOf(shown),
+                    Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), shown);
     QCOMPARE(lesson.classroom.isFullScreen(), fullScreen);
+    lesson.key(Qt::Key_F7);
+    QCOMPARE(lesson.demo->timer().pace(), Pace::Slow);
 
     // Opened again and the window switched under it, it follows the window shown.
     lesson.key(Qt::Key_F1);
     QTRY_VERIFY(help->isVisible());
     lesson.classroom.setFullScreen(!fullScreen);
-    QCOMPARE(help->windowHandle()->transientParent(), lesson.window()->windowHandle());
-    QVERIFY(help->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QTRY_COMPARE(helpPlaceFault(help, lesson.window(), !fullScreen), QString());
 }
 
 void TestClassroom::launcherHasOnlyTheWindowKeys()

@@ -30,7 +30,7 @@ QString translatedEarly(const QString& language, const char* source)
     if (language != sourceLanguage()) {
         QTranslator translator;
         if (translator.load(QStringLiteral("orvik_") + language, QStringLiteral(":/i18n"))) {
-            const QString text = translator.translate("platform::Classroom", source);
+            QString text = translator.translate("platform::Classroom", source);
             if (!text.isEmpty())
                 return text;
         }

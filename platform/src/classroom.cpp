@@ -115,6 +115,8 @@ void Classroom::setFullScreen(bool on)
 
 void Classroom::enlarge(bool fullScreen)
 {
+    // The help, drawn inside the window left, would go with it.
+    const bool helpShown = m_help && m_help->isVisible();
     if (!stage()) {
         if (!m_stage)
             m_stage = std::make_unique<Stage>(m_form);
@@ -170,13 +172,13 @@ void Classroom::enlarge(bool fullScreen)
     }
     m_stage->raise();
     m_stage->activateWindow();
-    keepHelpOver();
+    keepHelpOver(helpShown);
 }
 
-void Classroom::keepHelpOver()
+void Classroom::keepHelpOver(bool shown)
 {
-    if (m_help && m_help->isVisible())
-        showOver(m_help, topWindow());
+    if (shown && m_help)
+        placeHelp();
 }
 
 QMargins Classroom::frameMargins() const
@@ -204,6 +206,7 @@ void Classroom::restore()
 {
     if (!stage())
         return;
+    const bool helpShown = m_help && m_help->isVisible();
     m_stage->release();
     m_form.hide();
     m_form.setDrawingScale(1.0);
@@ -213,7 +216,7 @@ void Classroom::restore()
     m_form.raise();
     m_form.activateWindow();
     m_stage->hide();
-    keepHelpOver();
+    keepHelpOver(helpShown);
 }
 
 void Classroom::setPace(Pace pace)
@@ -301,29 +304,41 @@ void Classroom::showHelp()
             QWidget* window = topWindow();
             window->raise();
             window->activateWindow();
+            if (window != &m_form)
+                window->setFocus();
         });
     }
-    showOver(m_help, owner);
+    placeHelp();
 }
 
-void Classroom::showOver(QWidget* dialog, QWidget* owner)
+void Classroom::placeHelp()
 {
-    // A window transient for the one shown, full screen or not, is kept above it by
-    // the window manager; one of no window, or of the form while the stage shows
-    // it, may open behind.
-    if (dialog->parentWidget() != owner) {
-        const bool visible = dialog->isVisible();
-        dialog->setParent(owner, dialog->windowFlags());
-        if (visible)
-            dialog->show();
+    QWidget* owner = topWindow();
+    // Over a full-screen window the help is drawn inside it: some window managers
+    // (weston's, for X11 windows) keep a full-screen window above every other one,
+    // its own dialogs included. Elsewhere it is a window transient for the one
+    // shown, which the window manager keeps above it; one of no window, or of the
+    // form while the stage shows it, could open behind.
+    const bool inside = isFullScreen();
+    if (m_help->parentWidget() != owner || m_help->isWindow() == inside)
+        m_help->setParent(owner, inside ? Qt::WindowFlags(Qt::Widget) : Qt::Dialog);
+    m_help->adjustSize();
+    if (inside) {
+        m_help->setAutoFillBackground(true);
+        QRect box(QPoint(), m_help->size().boundedTo(owner->size()));
+        box.moveCenter(owner->rect().center());
+        m_help->setGeometry(box);
+        m_help->show();
+        m_help->raise();
+        m_help->setFocus();
+        return;
     }
-    dialog->setWindowFlag(Qt::WindowStaysOnTopHint,
+    m_help->setWindowFlag(Qt::WindowStaysOnTopHint,
                           owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    dialog->adjustSize();
-    dialog->move(placeOver(dialog->size(), owner));
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    m_help->move(placeOver(m_help->size(), owner));
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 QPoint placeOver(QSize size, const QWidget* owner)
@@ -380,6 +395,13 @@ bool Classroom::handleKey(QKeyEvent* key)
     if (code == Qt::Key_F11 && mods == Qt::NoModifier) {
         const bool on = !isFullScreen();
         runLater([this, on] { setFullScreen(on); });
+        return true;
+    }
+    // Escape closes the help drawn inside the full-screen window before it leaves
+    // full screen.
+    if (code == Qt::Key_Escape && mods == Qt::NoModifier && m_help && m_help->isVisible()
+        && !m_help->isWindow()) {
+        m_help->reject();
         return true;
     }
     if (code == Qt::Key_Escape && mods == Qt::NoModifier && isFullScreen()) {

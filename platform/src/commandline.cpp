@@ -22,17 +22,17 @@ const char* const kFlagOptions[] = {"fullscreen", "help", "h", "version", "v"};
 
 } // namespace
 
-std::optional<qreal> zoomFromText(const QString& given)
+std::optional<qreal> zoomFromText(const QString& text)
 {
     // "1.5" as well as the French "1,5"; nothing else around the number.
-    QString text = given;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    for (const QChar c : text) {
+    QString number = text;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QChar c : number) {
         if (!c.isDigit() && c != QLatin1Char('.'))
             return std::nullopt;
     }
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < kMinZoom || value > kMaxZoom)
         return std::nullopt;
     return value;

@@ -105,10 +105,10 @@ private:
     QMargins frameMargins() const;
     bool screenHasRoom() const;
     void showNotice(const QString& text);
-    // Shows a window the program opens over `owner`, the window it shows now.
-    static void showOver(QWidget* dialog, QWidget* owner);
-    // Moves an open help over the window shown after a switch.
-    void keepHelpOver();
+    // Shows the help over the window shown now, or inside it in full screen.
+    void placeHelp();
+    // Moves the help, if it was `shown` before a switch, over the window shown after.
+    void keepHelpOver(bool shown);
     QWidget* topWindow() const;
     void runLater(std::function<void()> action);
 
