@@ -313,6 +313,7 @@ private slots:
     void oneRuleForEveryOption_data();
     void oneRuleForEveryOption();
     void chosenPlatformNeedsNoDisplay();
+    void fullScreenNeedsAScreenWithAnArea();
     void commandLineErrorsEndBeforeAnyWindow_data();
     void commandLineErrorsEndBeforeAnyWindow();
     void missingDisplayEndsInOneLine_data();
@@ -1377,6 +1378,25 @@ void TestClassroom::chosenPlatformNeedsNoDisplay()
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(ORBITES_EXECUTABLE, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("first-frame "));
+}
+
+void TestClassroom::fullScreenNeedsAScreenWithAnArea()
+{
+    // A screen of no area, as an X server whose outputs are all off gives: asked
+    // for full screen, the program shows its window as it is rather than a window
+    // of no size, and draws it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("ORVIK_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(ORBITES_EXECUTABLE,
+                  {QStringLiteral("--fullscreen"), QStringLiteral("-platform"),
+                   QStringLiteral("offscreen:configfile=" NO_AREA_SCREEN)});
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
