@@ -4,7 +4,15 @@
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../platform/src/opendialog.cpp" line="+59"/>
+        <location filename="../platform/src/singlefiledialog.h" line="+56"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>Qt&apos;s own dialog asks this in the same case: copy Qt&apos;s translation of it (qtbase_&lt;code&gt;.ts), so that both read alike.</extracomment>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
@@ -182,7 +190,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+234"/>
+        <location filename="../platform/src/commandline.cpp" line="+116"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -276,7 +284,16 @@ still work there; Ctrl+C copies the selected text, if there is any.
 </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Cette zone est le compteur d&apos;étapes, réécrit à chaque étape : ses touches servent à
+choisir et copier le compte, animation en pause ; ce qu&apos;on y tape ne dure pas.
+</source>
+        <translation>That box is the step counter, rewritten at each step: its keys are there to
+select and copy the count while the animation is paused; typed text does not last.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Utilisation : %1 [options]
 </source>
         <translation>Usage: %1 [options]
@@ -332,19 +349,38 @@ still work there; Ctrl+C copies the selected text, if there is any.
 </translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Chaque option une fois au plus ; une valeur s&apos;écrit collée à son nom (--zoom=2)
+ou après lui, sans blanc autour, en majuscules ou en minuscules (slow, EN).
+</source>
+        <translation>Each option at most once; a value is joined to its option (--zoom=2)
+or follows it, with no blank around it, in capitals or small letters (slow, EN).
+</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>%1 : %2 (%1 --help donne la liste des options)</source>
         <translation>%1: %2 (%1 --help lists the options)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>option inconnue « %1%2 »</source>
         <translation>unknown option &quot;%1%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>l&apos;option %1 ne prend pas de valeur</source>
+        <translation>option %1 takes no value</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>l&apos;option %1 attend une valeur</source>
         <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>l&apos;option %1 est donnée plusieurs fois</source>
+        <translation>option %1 is given more than once</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -363,7 +399,7 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>langue « %1 » inconnue : %2</source>
         <translation>unknown language &quot;%1&quot;: %2</translation>
     </message>
@@ -373,25 +409,48 @@ still work there; Ctrl+C copies the selected text, if there is any.
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location filename="../platform/src/classroom.cpp" line="+232"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location filename="../platform/src/picture.cpp" line="+59"/>
+        <source>l&apos;image n&apos;a pas pu être faite</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+28"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-23"/>
         <source>Images PNG (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
+        <source>L&apos;image n&apos;a pas été enregistrée dans « %1 » :
+%2</source>
+        <translation>The picture was not saved as &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/classroom.cpp" line="+50"/>
         <source>Aide : touches et options</source>
         <translation>Help: keys and options</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/app.cpp" line="+42"/>
+        <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
+        <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 : l&apos;affichage « %2 » ne répond pas ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
+        <translation>%1: display &quot;%2&quot; does not answer; run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>
 </context>
 <context>

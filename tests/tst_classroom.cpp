@@ -1,7 +1,8 @@
 // The classroom keys and options on the programs' real windows, on the offscreen
 // platform: the paces, the single step while paused, the enlarged and full-screen
 // window taking clicks as the window shown as it is, its sharp pictures, the help,
-// the keys left to the focused control, and the command line.
+// the keys left to the focused control, and the command line. CTest gives it an
+// offscreen screen of 1920 x 1080 (tests/common/offscreen-1920x1080.json).
 
 #include "testkit.h"
 
@@ -15,18 +16,33 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 using platform::Classroom;
 using platform::ClassroomOptions;
@@ -160,6 +176,109 @@ struct PaceCase {
     int ticks;
 };
 
+// Answers Ctrl+S's dialog as a user would: in `folder`, types `name` and presses
+// Save; answers each question over it with `answer` and each message with OK,
+// keeping their texts; and cancels the dialog should it still be there after that.
+class SaveAnswers : public QObject {
+public:
+    SaveAnswers(QString folder, QString name, QMessageBox::StandardButton answer)
+        : m_folder(std::move(folder))
+        , m_name(std::move(name))
+        , m_answer(answer)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &SaveAnswers::poll);
+        m_poll.start(20);
+        // Buttons are clicked from a timer of their own: the dialog's questions open
+        // nested loops, in which the poll must go on.
+        m_clicker.setSingleShot(true);
+        connect(&m_clicker, &QTimer::timeout, this, [this] {
+            if (m_pending != nullptr)
+                m_pending->click();
+        });
+    }
+
+    // The texts of the message boxes met, and the windows they came over.
+    QStringList messages;
+    QList<QWidget*> owners;
+    bool typed = false;
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            owners << box->parentWidget();
+            QAbstractButton* button = box->button(m_answer);
+            if (button == nullptr)
+                button = box->button(QMessageBox::Ok);
+            if (button == nullptr) {
+                box->reject();
+                return;
+            }
+            click(button);
+            // Polled again once the answer has been taken.
+            m_poll.start(100);
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        if (typed) {
+            dialog->reject();
+            return;
+        }
+        if (dialog->directory().absolutePath() != m_folder)
+            dialog->setDirectory(m_folder);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        dialog->activateWindow();
+        if (box == nullptr || !dialog->isActiveWindow())
+            return;
+        box->setFocus();
+        if (!box->hasFocus())
+            return;
+        box->setText(m_name);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (save == nullptr || !save->isEnabled())
+            return;
+        typed = true;
+        click(save);
+    }
+
+    void click(QAbstractButton* button)
+    {
+        m_pending = button;
+        m_clicker.start(0);
+    }
+
+    QString m_folder;
+    QString m_name;
+    QMessageBox::StandardButton m_answer;
+    QTimer m_poll;
+    QTimer m_clicker;
+    QPointer<QAbstractButton> m_pending;
+};
+
+// The names in a folder, each with its first bytes: what a save left there.
+QStringList folderContents(const QString& folder)
+{
+    QStringList found;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        QFile file(entry.filePath());
+        QByteArray head;
+        if (entry.isFile() && file.open(QIODevice::ReadOnly))
+            head = file.read(8);
+        found << entry.fileName() + QStringLiteral(": ")
+                + (head.startsWith("\x89PNG") ? QStringLiteral("PNG")
+                                              : QString::fromLatin1(head.toPercentEncoding()));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestClassroom : public QObject {
@@ -177,13 +296,28 @@ private slots:
     void enlargedWindowTakesClicksAsTheNormalOne();
     void fullScreenKeysKeepTheRunGoing();
     void picturesAreSharp();
+    void saveWritesTheNamedFile_data();
+    void saveWritesTheNamedFile();
+    void saveDialogSpeaksTheProgramsLanguage();
+    void failedSaveSaysWhyAndLeavesNothing_data();
+    void failedSaveSaysWhyAndLeavesNothing();
     void keysLeaveControlsTheirOwn();
+    void zoomHeldToTheScreen_data();
+    void zoomHeldToTheScreen();
     void helpLists();
+    void helpOpensOverTheWindowShown_data();
+    void helpOpensOverTheWindowShown();
     void launcherHasOnlyTheWindowKeys();
     void commandLine_data();
     void commandLine();
+    void oneRuleForEveryOption_data();
+    void oneRuleForEveryOption();
+    void chosenPlatformNeedsNoDisplay();
+    void fullScreenNeedsAScreenWithAnArea();
     void commandLineErrorsEndBeforeAnyWindow_data();
     void commandLineErrorsEndBeforeAnyWindow();
+    void missingDisplayEndsInOneLine_data();
+    void missingDisplayEndsInOneLine();
 };
 
 void TestClassroom::sameTraceAtEveryPace_data()
@@ -599,6 +733,190 @@ void TestClassroom::picturesAreSharp()
     QVERIFY(large.classroom.notice() == nullptr);
 }
 
+void TestClassroom::saveWritesTheNamedFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("a name without .png")
+        << "notes" << QStringList{} << true << "" << QStringList{"notes.png: PNG"};
+    QTest::newRow("it replaces notes.png, after asking about notes.png")
+        << "notes" << QStringList{"notes.png"} << true << "notes.png"
+        << QStringList{"notes.png: PNG"};
+    QTest::newRow("notes.png kept when the answer is no")
+        << "notes" << QStringList{"notes.png"} << false << "notes.png"
+        << QStringList{"notes.png: old"};
+    QTest::newRow("a file data does not stand in the way of data.png")
+        << "data" << QStringList{"data"} << true << "" << QStringList{"data: old", "data.png: PNG"};
+    QTest::newRow("quotes are a part of the name")
+        << "élève \"guillemets\" ç.png" << QStringList{"guillemets.png"} << true << ""
+        << QStringList{"guillemets.png: old", "élève \"guillemets\" ç.png: PNG"};
+    QTest::newRow("quotes, no suffix, an existing file")
+        << "dit \"oui\"" << QStringList{"dit \"oui\".png"} << true << "dit \"oui\".png"
+        << QStringList{"dit \"oui\".png: PNG"};
+}
+
+void TestClassroom::saveWritesTheNamedFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, asked);
+    QFETCH(QStringList, after);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& name : existing) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    Lesson lesson(QStringLiteral("spectrographe"));
+    QVERIFY(lesson.open());
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&lesson.demo->timer(), 20);
+
+    SaveAnswers answers(folder.path(), typed, replace ? QMessageBox::Yes : QMessageBox::No);
+    lesson.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.typed, 10000);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    // Asked about the file that is really written, and only then.
+    if (asked.isEmpty()) {
+        QCOMPARE(answers.messages, QStringList());
+    } else {
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.constFirst().contains(asked),
+                 qPrintable(answers.messages.constFirst()));
+    }
+    QCOMPARE(folderContents(folder.path()), after);
+    // What is written is what Ctrl+C copies.
+    for (const QString& entry : after) {
+        if (!entry.endsWith(QLatin1String(": PNG")))
+            continue;
+        const QImage saved(folder.filePath(entry.chopped(5)), "PNG");
+        QCOMPARE(differingPixels(saved, lesson.classroom.picture()), 0);
+    }
+}
+
+void TestClassroom::saveDialogSpeaksTheProgramsLanguage()
+{
+    // A German locale, and the program in French: the dialog's list names a PNG
+    // file's type in French too, as its buttons are.
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    auto pngType = [](const QLocale& locale) {
+        QLocale::setDefault(locale);
+        return QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
+    };
+    const QString inFrench = pngType(french);
+    if (pngType(german) == inFrench)
+        QSKIP("the MIME database names PNG files alike in French and German here");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("a.png"))));
+    Lesson lesson(QStringLiteral("globerond"));
+    QVERIFY(lesson.open());
+    QString shown;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &look, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (dialog->directory().absolutePath() != folder.path())
+            dialog->setDirectory(folder.path());
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (model == nullptr)
+            return;
+        const QModelIndex file = model->index(folder.filePath(QStringLiteral("a.png")));
+        if (!file.isValid() || model->type(file).isEmpty())
+            return;
+        shown = model->type(file);
+        look.stop();
+        dialog->reject();
+    });
+    look.start(20);
+    lesson.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() && QApplication::activeModalWidget() == nullptr,
+                             10000);
+    // The locale is the session's again once the dialog is closed.
+    QCOMPARE(QLocale(), german);
+    QCOMPARE(shown, inFrench);
+}
+
+void TestClassroom::failedSaveSaysWhyAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("error");
+    QTest::newRow("under a file") << "file/picture.png" << ENOTDIR;
+    QTest::newRow("in a missing folder") << "missing/picture.png" << ENOENT;
+    QTest::newRow("in a read-only folder") << "read-only/picture.png" << EACCES;
+    QTest::newRow("onto a full disk, over a file") << "picture.png" << EFBIG;
+}
+
+void TestClassroom::failedSaveSaysWhyAndLeavesNothing()
+{
+    QFETCH(QString, place);
+    QFETCH(int, error);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    {
+        QFile file(top.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QFile old(top.filePath(QStringLiteral("picture.png")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QString readOnly = top.filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkdir(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    if (error == EACCES && QFileInfo(readOnly).isWritable())
+        QSKIP("the test's user writes into a read-only folder (root)");
+    const QStringList before = folderContents(top.path());
+
+    Lesson lesson(QStringLiteral("orbites"));
+    ClassroomOptions options;
+    options.zoom = 1.5;
+    QVERIFY(lesson.open(options));
+    const QFileInfo path(top.filePath(place));
+    SaveAnswers answers(top.path(), place, QMessageBox::Yes);
+
+#ifdef Q_OS_LINUX
+    // A full disk: no write past the first bytes of any file, the signal that would
+    // end the program ignored, as a program handling the failure has it.
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (error == EFBIG) {
+        const rlimit tiny{rlim_t(100), saved.rlim_max};
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &tiny) == 0);
+    }
+#else
+    if (error == EFBIG)
+        QSKIP("no full disk to be had here");
+#endif
+    lesson.key(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(answers.typed, 10000);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+#ifdef Q_OS_LINUX
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+#endif
+
+    // One message (after the question whether to replace the file there), over the
+    // program's window, naming the file and the system's reason.
+    QCOMPARE(answers.messages.size(), QFileInfo::exists(path.filePath()) ? 2 : 1);
+    const QString message = answers.messages.constLast();
+    QVERIFY2(message.contains(path.absoluteFilePath())
+                 && message.contains(QString::fromLocal8Bit(std::strerror(error))),
+             qPrintable(message));
+    QCOMPARE(answers.owners.constLast(), lesson.window());
+    // Nothing new, nothing cut: the folder is as it was.
+    QCOMPARE(folderContents(top.path()), before);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 void TestClassroom::keysLeaveControlsTheirOwn()
 {
     // The cyclotron's edit box, with the focus, takes characters and arrows; the
@@ -678,6 +996,61 @@ void TestClassroom::keysLeaveControlsTheirOwn()
     QCOMPARE(globe.demo->timer().pace(), Pace::Normal);
 }
 
+void TestClassroom::zoomHeldToTheScreen_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<bool>("fits");
+    // Too large for a screen of 1080 pixels, or of 768.
+    QTest::newRow("cyclotron at 4") << "cyclotron" << 4.0 << false;
+    QTest::newRow("orbites at 4") << "orbites" << 4.0 << false;
+    QTest::newRow("spectrographe at 4") << "spectrographe" << 4.0 << false;
+    QTest::newRow("globerond at 1.5, which fits") << "globerond" << 1.5 << true;
+}
+
+void TestClassroom::zoomHeldToTheScreen()
+{
+    QFETCH(QString, program);
+    QFETCH(qreal, zoom);
+    QFETCH(bool, fits);
+    Lesson lesson(program);
+    platform::Form& form = lesson.demo->form();
+    // A form placed near the bottom right corner, as a stored layout may have it.
+    const QRect room = form.screen()->availableGeometry();
+    form.move(room.right() - 100, room.bottom() - 100);
+    ClassroomOptions options;
+    options.zoom = zoom;
+    QVERIFY(lesson.open(options));
+    QWidget* stage = lesson.classroom.stage();
+    QVERIFY(stage != nullptr);
+    const QRect window = stage->frameGeometry();
+    // Whole on the screen, frame included.
+    QVERIFY2(room.contains(window),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    const qreal scale = lesson.classroom.scale();
+    if (fits) {
+        QCOMPARE(scale, zoom);
+        return;
+    }
+    // At the largest scale that fits: one side takes the screen, frame aside.
+    QVERIFY2(scale < zoom && scale >= 1.0, qPrintable(QString::number(scale)));
+    QVERIFY(room.width() - window.width() < 40 || room.height() - window.height() < 40);
+    // The form fills the window at that scale, and is drawn at it.
+    const QSize client = stage->size();
+    QVERIFY2(
+        std::abs(client.width() - form.width() * scale) <= 1
+            && std::abs(client.height() - form.height() * scale) <= 1,
+        qPrintable(
+            QStringLiteral("%1x%2 at %3").arg(client.width()).arg(client.height()).arg(scale)));
+    QCOMPARE(form.drawingScale(), scale);
+}
+
 void TestClassroom::helpLists()
 {
     Lesson lesson(QStringLiteral("orbites"));
@@ -691,9 +1064,80 @@ void TestClassroom::helpLists()
     for (const char* word : {"F11", "Échap", "F7", "F8", "Page suivante", "Flèche droite", "Ctrl+C",
                              "Ctrl+S", "F1", "--zoom", "--fullscreen", "--speed"})
         QVERIFY2(text->text().contains(QString::fromUtf8(word)), word);
+    // What the cyclotron's edit box, the step counter, is for.
+    QVERIFY(text->text().contains(QStringLiteral("compteur d'étapes, réécrit à chaque étape")));
     // A window of its own: the program's window keeps its place and its drawings.
     QVERIFY(lesson.classroom.helpWindow()->isWindow());
     QVERIFY(lesson.demo->form().isVisible());
+}
+
+void TestClassroom::helpOpensOverTheWindowShown_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("globerond as it is") << "globerond" << 1.0 << false;
+    QTest::newRow("cyclotron at zoom 2.5") << "cyclotron" << 2.5 << false;
+    QTest::newRow("orbites in full screen") << "orbites" << 1.0 << true;
+    QTest::newRow("spectrographe in full screen, zoom 2") << "spectrographe" << 2.0 << true;
+}
+
+// Where the help stands: a window transient for the one shown, whole on the screen
+// and active, or, over a full-screen window, drawn whole inside it.
+QString helpPlaceFault(QWidget* help, QWidget* shown, bool fullScreen)
+{
+    if (!help->isVisible())
+        return QStringLiteral("hidden");
+    if (fullScreen) {
+        if (help->isWindow() || help->parentWidget() != shown)
+            return QStringLiteral("not inside the full-screen window");
+        if (!shown->rect().contains(help->geometry()))
+            return QStringLiteral("not whole inside the window");
+        return {};
+    }
+    if (help->windowHandle() == nullptr
+        || help->windowHandle()->transientParent() != shown->windowHandle())
+        return QStringLiteral("not transient for the window shown");
+    if (!shown->screen()->availableGeometry().contains(help->frameGeometry()))
+        return QStringLiteral("not whole on the screen");
+    if (QApplication::activeWindow() != help)
+        return QStringLiteral("not active");
+    return {};
+}
+
+void TestClassroom::helpOpensOverTheWindowShown()
+{
+    QFETCH(QString, program);
+    QFETCH(qreal, zoom);
+    QFETCH(bool, fullScreen);
+    Lesson lesson(program);
+    ClassroomOptions options;
+    options.zoom = zoom;
+    options.fullScreen = fullScreen;
+    QVERIFY(lesson.open(options));
+    QWidget* shown = lesson.window();
+    QCOMPARE(lesson.classroom.isFullScreen(), fullScreen);
+
+    lesson.key(Qt::Key_F1);
+    QTRY_VERIFY(lesson.classroom.helpWindow() != nullptr);
+    QWidget* help = lesson.classroom.helpWindow();
+    QTRY_COMPARE(helpPlaceFault(help, shown, fullScreen), QString());
+
+    // Escape closes it and the program's window has the keys again, still in full
+    // screen if it was.
+    QTest::keyClick(help->isWindow() ? help->windowHandle() : testkit::windowOf(shown),
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), shown);
+    QCOMPARE(lesson.classroom.isFullScreen(), fullScreen);
+    lesson.key(Qt::Key_F7);
+    QCOMPARE(lesson.demo->timer().pace(), Pace::Slow);
+
+    // Opened again and the window switched under it, it follows the window shown.
+    lesson.key(Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    lesson.classroom.setFullScreen(!fullScreen);
+    QTRY_COMPARE(helpPlaceFault(help, lesson.window(), !fullScreen), QString());
 }
 
 void TestClassroom::launcherHasOnlyTheWindowKeys()
@@ -781,6 +1225,22 @@ void TestClassroom::commandLine_data()
         << false << normal;
     QTest::newRow("stray argument") << QStringList{"file.txt"} << false << 2
                                     << "argument inattendu « file.txt »" << 1.0 << false << normal;
+    // Values shown as typed, but kept to one harmless line.
+    QTest::newRow("a newline in a value") << QStringList{"--zoom", "2\nx"} << false << 2
+                                          << "zoom « 2\\nx »" << 1.0 << false << normal;
+    QTest::newRow("a terminal's command in a value")
+        << QStringList{"--lang", "\x1b]0;X\a"} << false << 2 << "langue « \\e]0;X\\x07 »" << 1.0
+        << false << normal;
+    QTest::newRow("a control character in an option's name")
+        << QStringList{"--\x1b[2J"} << false << 2 << "option inconnue « --\\e[2J »" << 1.0 << false
+        << normal;
+    QTest::newRow("a long value")
+        << QStringList{"--speed", QString(100000, QLatin1Char('a'))} << false << 2
+        << QStringLiteral("vitesse « %1… » inconnue").arg(QString(32, QLatin1Char('a'))) << 1.0
+        << false << normal;
+    QTest::newRow("a long stray argument, its lines and tabs")
+        << QStringList{QStringLiteral("a\tb\r\n").repeated(20)} << false << 2
+        << "argument inattendu « a\\tb\\r\\na\\tb" << 1.0 << false << normal;
 }
 
 void TestClassroom::commandLine()
@@ -814,7 +1274,133 @@ void TestClassroom::commandLine()
         QVERIFY2(line.error.contains(printed), qPrintable(line.error));
         QVERIFY(!line.error.contains(QLatin1Char('\n')));
         QVERIFY(line.error.startsWith(QStringLiteral("prog : ")));
+        // Nothing for the terminal to act on, and no page of text.
+        for (const QChar c : line.error)
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line.error));
+        QVERIFY2(line.error.size() < 200, qPrintable(line.error.left(300)));
     }
+}
+
+void TestClassroom::oneRuleForEveryOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // empty: the program goes on
+    QTest::addColumn<QString>("language");
+    // Names in capitals or small letters alike.
+    QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << ""
+                               << "en";
+    QTest::newRow("--lang=Fr") << QStringList{"--lang=Fr"} << ""
+                               << "fr";
+    QTest::newRow("--speed SLOW") << QStringList{"--speed", "SLOW"} << ""
+                                  << "";
+    // Nothing around a value.
+    QTest::newRow("speed and a blank")
+        << QStringList{"--speed", "fast "} << "vitesse « fast  » inconnue"
+        << "";
+    QTest::newRow("lang and a blank") << QStringList{"--lang= en"} << "langue «  en » inconnue"
+                                      << "";
+    QTest::newRow("zoom after a blank") << QStringList{"--zoom", " 2"} << "zoom «  2 »"
+                                        << "";
+    QTest::newRow("zoom and a line") << QStringList{"--zoom", "2\n"} << "zoom « 2\\n »"
+                                     << "";
+    QTest::newRow("zoom with a sign") << QStringList{"--zoom", "+2"} << "zoom « +2 »"
+                                      << "";
+    // Each option once.
+    QTest::newRow("zoom twice") << QStringList{"--zoom", "2", "--zoom=3"}
+                                << "l'option --zoom est donnée plusieurs fois"
+                                << "";
+    QTest::newRow("full screen twice") << QStringList{"--fullscreen", "--fullscreen"}
+                                       << "l'option --fullscreen est donnée plusieurs fois"
+                                       << "";
+    QTest::newRow("lang twice, alike") << QStringList{"--lang", "en", "--lang", "en"}
+                                       << "l'option --lang est donnée plusieurs fois"
+                                       << "";
+    // A flag takes no value, in the programs' words.
+    QTest::newRow("--fullscreen=1")
+        << QStringList{"--fullscreen=1"} << "l'option --fullscreen ne prend pas de valeur"
+        << "";
+    QTest::newRow("--help=yes") << QStringList{"--help=yes"}
+                                << "l'option --help ne prend pas de valeur"
+                                << "";
+    // Of Qt's options, the platform and its display alone.
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << ""
+                               << "";
+    QTest::newRow("-display") << QStringList{"-display", ":1"} << ""
+                              << "";
+    QTest::newRow("-geometry") << QStringList{"-geometry", "10x10+5000+5000"}
+                               << "option inconnue « -geometry »"
+                               << "";
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << "option inconnue « -reverse »"
+                              << "";
+    QTest::newRow("--style") << QStringList{"--style", "foo"} << "option inconnue « --style »"
+                             << "";
+    QTest::newRow("-stylesheet") << QStringList{"-stylesheet=x.qss"}
+                                 << "option inconnue « -stylesheet »"
+                                 << "";
+    QTest::newRow("-qwindowtitle")
+        << QStringList{"-qwindowtitle", "x"} << "option inconnue « -qwindowtitle »"
+        << "";
+}
+
+void TestClassroom::oneRuleForEveryOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QFETCH(QString, language);
+    const QString program = QStringLiteral("prog");
+    const platform::CommandLine line = platform::readCommandLine(QStringList{program} + arguments,
+                                                                 program, ProgramKind::Animation);
+    if (error.isEmpty()) {
+        QVERIFY2(line.proceed, qPrintable(line.error));
+        QCOMPARE(line.options.language, language);
+        return;
+    }
+    QVERIFY(!line.proceed);
+    QCOMPARE(line.status, 2);
+    QCOMPARE(line.error,
+             QStringLiteral("prog : %1 (prog --help donne la liste des options)")
+                 .arg(line.error.section(QStringLiteral(" : "), 1)
+                          .section(QStringLiteral(" (prog --help"), 0, 0)));
+    QVERIFY2(line.error.contains(error), qPrintable(line.error));
+    // The rule is said in the help.
+    const QString help = platform::commandLineHelp(program, ProgramKind::Animation);
+    QVERIFY(help.contains(QStringLiteral("Chaque option une fois au plus")));
+}
+
+void TestClassroom::chosenPlatformNeedsNoDisplay()
+{
+    // -platform is honoured as QT_QPA_PLATFORM is: offscreen needs no display. The
+    // program ends once its window is drawn, as the start-up benchmark has it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("ORVIK_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(ORBITES_EXECUTABLE, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("first-frame "));
+}
+
+void TestClassroom::fullScreenNeedsAScreenWithAnArea()
+{
+    // A screen of no area, as an X server whose outputs are all off gives: asked
+    // for full screen, the program shows its window as it is rather than a window
+    // of no size, and draws it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("ORVIK_FIRST_FRAME"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(ORBITES_EXECUTABLE,
+                  {QStringLiteral("--fullscreen"), QStringLiteral("-platform"),
+                   QStringLiteral("offscreen:configfile=" NO_AREA_SCREEN)});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("first-frame "));
 }
 
 void TestClassroom::commandLineErrorsEndBeforeAnyWindow_data()
@@ -864,6 +1450,62 @@ void TestClassroom::commandLineErrorsEndBeforeAnyWindow()
         QVERIFY(stdOut.isEmpty());
     else
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+}
+
+void TestClassroom::missingDisplayEndsInOneLine_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QString unreachable = QStringLiteral(
+        "orbites : l'affichage « :999 » ne répond pas ; lancez-le depuis une session de "
+        "bureau, ou dans un affichage virtuel : xvfb-run -a orbites\n");
+    QTest::newRow("a display that does not answer") << ":999"
+                                                    << "C.UTF-8" << QStringList{} << unreachable;
+    QTest::newRow("the same, zoomed") << ":999"
+                                      << "fr_FR.UTF-8" << QStringList{"--zoom", "2"} << unreachable;
+    QTest::newRow("-display names it")
+        << ":7"
+        << "C.UTF-8" << QStringList{"-display", ":999", "--fullscreen"} << unreachable;
+    QTest::newRow("in English") << ":999"
+                                << "en_GB.UTF-8" << QStringList{}
+                                << "orbites: display \":999\" does not answer; run it from a "
+                                   "desktop session, or in a virtual display: xvfb-run -a "
+                                   "orbites\n";
+    QTest::newRow("no display, in French")
+        << ""
+        << "fr_FR.UTF-8" << QStringList{}
+        << "orbites : aucun affichage où ouvrir une fenêtre (DISPLAY n'est pas défini) ; "
+           "lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a "
+           "orbites\n";
+    QTest::newRow("no display, in English")
+        << ""
+        << "C.UTF-8" << QStringList{"--lang", "en"}
+        << "orbites: no display to open a window on (DISPLAY is not set); run it from a "
+           "desktop session, or in a virtual display: xvfb-run -a orbites\n";
+}
+
+void TestClassroom::missingDisplayEndsInOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(ORBITES_EXECUTABLE, arguments);
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_MAIN(TestClassroom)

@@ -530,6 +530,9 @@ void TestLanguages::languageAtStart_data()
         << QStringList{"LANG=de_DE.UTF-8"} << help << 0 << french;
     QTest::newRow("German, then English in LANGUAGE")
         << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << help << 0 << english;
+    // gettext's rule: LANGUAGE comes first wherever the locale is not C.
+    QTest::newRow("French locale, English first in LANGUAGE")
+        << QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"} << help << 0 << english;
     QTest::newRow("LC_MESSAGES over LANG")
         << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << help << 0 << french;
     QTest::newRow("LC_ALL over LANG")

@@ -280,6 +280,7 @@ private slots:
     void scaleTwoIsSharp();
     void badArgumentsAndPlaces_data();
     void badArgumentsAndPlaces();
+    void versionAsTheProgramsHaveIt();
     void fullDiskLeavesNothing_data();
     void fullDiskLeavesNothing();
     void linksAtTheNamesAreReplacedNotFollowed();
@@ -615,6 +616,11 @@ void TestRecord::badArgumentsAndPlaces_data()
                                     << "" << 2 << "unknown option '--fps'";
     QTest::newRow("short unknown option")
         << (QStringList{"globerond", "-x"}) << "" << 2 << "unknown option '-x'";
+    QTest::newRow("a blank after the speed") << (QStringList(cyclotron) << "--speed"
+                                                                        << "fast ")
+                                             << "" << 2 << "bad speed 'fast '";
+    QTest::newRow("a line in the language")
+        << (QStringList(cyclotron) << "--lang=en\n") << "" << 2 << "bad language 'en\\n'";
     QTest::newRow("option given twice") << (QStringList(cyclotron) << "--ticks"
                                                                    << "3"
                                                                    << "--ticks=4")
@@ -670,6 +676,16 @@ void TestRecord::badArgumentsAndPlaces()
     QCOMPARE(entries(dir.path()), before);
     if (!prepare.isEmpty())
         QCOMPARE(entries(dir.filePath(prepare)).size(), 0);
+}
+
+void TestRecord::versionAsTheProgramsHaveIt()
+{
+    for (const char* option : {"--version", "-v"}) {
+        const Run run = runRecord({QString::fromLatin1(option)});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("record 1.0\n"));
+        QCOMPARE(run.err, QString());
+    }
 }
 
 void TestRecord::fullDiskLeavesNothing_data()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,113 @@ bool isSet(const char* name)
     return value != nullptr && *value != '\0';
 }
 
+// A text of the platform's in `language`, before the application object exists
+// and so without installed translations: the translation is read from the
+// resources directly.
+QString translatedEarly(const QString& language, const char* source)
+{
+    if (language != sourceLanguage()) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral("orvik_") + language, QStringLiteral(":/i18n"))) {
+            QString text = translator.translate("platform::Classroom", source);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+const char* const kNoDisplay =
+    QT_TRANSLATE_NOOP("platform::Classroom",
+                      "%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n'est pas "
+                      "défini) ; lancez-le depuis une session de bureau, ou dans un "
+                      "affichage virtuel : xvfb-run -a %1");
+const char* const kDisplayUnreachable =
+    QT_TRANSLATE_NOOP("platform::Classroom",
+                      "%1 : l'affichage « %2 » ne répond pas ; lancez-le depuis une "
+                      "session de bureau, ou dans un affichage virtuel : xvfb-run -a %1");
+
+void printLine(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// What the application object's start said, held back until it is known whether
+// it started: the one line of a program that could not reach its display stands
+// in for Qt's lines about it.
+struct StartWatch {
+    QtMessageHandler previous = nullptr;
+    QString program;
+    QString language;
+    QString display;
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString message;
+    };
+    std::vector<Held> held;
+};
+
+StartWatch* watch = nullptr;
+
+void holdStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        // The platform plugin could not start. Where that is for want of its
+        // display (X11's or Wayland's), no window can be opened: Qt would abort
+        // after its lines, the program ends as without any display.
+        const bool unreachable =
+            std::any_of(watch->held.begin(), watch->held.end(), [](const StartWatch::Held& held) {
+                return held.message.contains(QLatin1String("could not connect to display"))
+                    || held.message.contains(QLatin1String("wl_display"));
+            });
+        if (unreachable) {
+            printLine(translatedEarly(watch->language, kDisplayUnreachable)
+                          .arg(watch->program, watch->display));
+            std::_Exit(1);
+        }
+        // Any other failure (a platform that is not installed) goes Qt's way.
+        const QtMessageHandler previous = watch->previous;
+        qInstallMessageHandler(previous);
+        for (const StartWatch::Held& held : watch->held) {
+            const QMessageLogContext heldContext(nullptr, 0, nullptr, held.category.constData());
+            qt_message_output(held.type, heldContext, held.message);
+        }
+        watch->held.clear();
+        qt_message_output(type, context, message);
+        return;
+    }
+    watch->held.push_back({type, QByteArray(context.category), message});
+}
+
 } // namespace
+
+StartingApplication::StartingApplication(const char* program, const QString& language,
+                                         const ApplicationArguments& arguments)
+{
+    static StartWatch instance;
+    instance.program = QString::fromUtf8(program);
+    instance.language = language;
+    instance.display = arguments.display();
+    instance.held.clear();
+    watch = &instance;
+    instance.previous = qInstallMessageHandler(holdStartMessages);
+}
+
+StartingApplication::~StartingApplication()
+{
+    if (watch == nullptr)
+        return;
+    // Started: what Qt said on the way goes out as it would have.
+    qInstallMessageHandler(watch->previous);
+    for (const StartWatch::Held& held : watch->held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.message);
+    }
+    watch->held.clear();
+    watch = nullptr;
+}
 
 bool haveDisplay()
 {
@@ -32,6 +139,17 @@ bool haveDisplay()
 #else
     return true;
 #endif
+}
+
+bool haveDisplay(int argc, char** argv)
+{
+    // A platform chosen on the command line is honoured as one chosen in the
+    // environment: it may need no display at all (offscreen, vnc).
+    for (int k = 1; k + 1 < argc; ++k) {
+        if (std::strcmp(argv[k], "-platform") == 0 || std::strcmp(argv[k], "--platform") == 0)
+            return true;
+    }
+    return haveDisplay();
 }
 
 ApplicationArguments::ApplicationArguments(int argc, char** argv)
@@ -59,13 +177,30 @@ ApplicationArguments::ApplicationArguments(int argc, char** argv)
     m_argv.push_back(nullptr);
 }
 
-int reportNoDisplay(const char* program)
+int reportNoDisplay(const char* program, const QString& language)
 {
-    std::fprintf(stderr,
-                 "%s: no display to open a window on (DISPLAY is not set); run it from a "
-                 "desktop session, or under a virtual one with: xvfb-run -a %s\n",
-                 program, program);
+    printLine(translatedEarly(language, kNoDisplay).arg(QString::fromUtf8(program)));
     return 1;
+}
+
+QString ApplicationArguments::display() const
+{
+    // The last -display given, else the environment's.
+    for (int k = m_argc - 2; k >= 1; --k) {
+        if (std::strcmp(m_argv[k], "-display") == 0 || std::strcmp(m_argv[k], "--display") == 0)
+            return QString::fromLocal8Bit(m_argv[k + 1]);
+    }
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int k = 1; k + 1 < m_argc; ++k) {
+        if (std::strcmp(m_argv[k], "-platform") == 0 || std::strcmp(m_argv[k], "--platform") == 0)
+            platform = m_argv[k + 1];
+    }
+    if (platform.startsWith("wayland"))
+        return isSet("WAYLAND_DISPLAY") ? QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"))
+                                        : QStringLiteral("wayland-0");
+    if (isSet("DISPLAY"))
+        return QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    return QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
 }
 
 int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind,
@@ -80,9 +215,8 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
     // short-lived core application carries them while the line is read again.
     if ((!line.output.isEmpty() || !line.error.isEmpty())
         && QCoreApplication::instance() == nullptr) {
-        QString language = languageOnCommandLine(arguments);
-        if (!availableLanguages().contains(language))
-            language = systemLanguage();
+        const QString language =
+            languageFromName(languageOnCommandLine(arguments)).value_or(systemLanguage());
         if (language != sourceLanguage()) {
             static int coreArgc = 1;
             static char* coreArgv[] = {argv[0], nullptr};

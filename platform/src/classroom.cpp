@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ namespace platform {
 namespace {
 
 constexpr int kNoticeMilliseconds = 1500;
+// A window manager's usual frame: a title bar and thin borders.
+constexpr QMargins kFrameGuess(4, 30, 4, 4);
 
 } // namespace
 
@@ -57,9 +60,19 @@ Classroom::~Classroom()
 {
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(this);
+    // The help belongs to a window of the program, which may outlive the classroom.
+    delete m_help.data();
     // The form goes back to being a window of its own before the stage goes.
     if (m_stage)
         m_stage->release();
+}
+
+bool Classroom::screenHasRoom() const
+{
+    // A screen with no area (an X server whose outputs are all off) would leave a
+    // full-screen window of no size, and no way back to it.
+    const QScreen* screen = m_form.screen();
+    return screen != nullptr && !screen->geometry().isEmpty();
 }
 
 void Classroom::show(const ClassroomOptions& options)
@@ -77,8 +90,9 @@ void Classroom::show(const ClassroomOptions& options)
         browser::attach(this, m_demonstration, m_form.windowTitle());
         return;
     }
-    if (options.fullScreen || m_zoom != 1.0)
-        enlarge(options.fullScreen);
+    const bool fullScreen = options.fullScreen && screenHasRoom();
+    if (fullScreen || m_zoom != 1.0)
+        enlarge(fullScreen);
     else
         m_form.show();
 }
@@ -109,7 +123,7 @@ QRect Classroom::formArea() const
 
 void Classroom::setFullScreen(bool on)
 {
-    if (on == isFullScreen())
+    if (on == isFullScreen() || (on && !screenHasRoom()))
         return;
     if (browser::active()) {
         browser::setFullScreen(on);
@@ -125,6 +139,8 @@ void Classroom::setFullScreen(bool on)
 
 void Classroom::enlarge(bool fullScreen)
 {
+    // The help, drawn inside the window left, would go with it.
+    const bool helpShown = m_help && m_help->isVisible();
     if (!stage()) {
         if (!m_stage)
             m_stage = std::make_unique<Stage>(m_form);
@@ -143,36 +159,78 @@ void Classroom::enlarge(bool fullScreen)
             m_stage->setGeometry(screen->geometry());
         m_stage->showFullScreen();
     } else {
-        // As large as asked; a window manager that keeps it smaller (a screen too
-        // small for it) gets the largest scale that fits.
-        const qreal zoom = m_zoom;
+        // As large as asked, or else at the largest scale that fits the screen's
+        // free area with the window's frame around it.
         const QSize size = m_form.size();
+        const QMargins frame = frameMargins();
+        qreal zoom = m_zoom;
+        QScreen* screen = m_form.screen();
+        const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+        QSize free(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!room.isEmpty() && !size.isEmpty()) {
+            free = room.size().shrunkBy(frame);
+            zoom = std::min({zoom, static_cast<qreal>(free.width()) / size.width(),
+                             static_cast<qreal>(free.height()) / size.height()});
+            zoom = std::max(zoom, kMinZoom);
+        }
         m_stage->setLimit(zoom);
-        const QSize enlarged(static_cast<int>(std::ceil(size.width() * zoom)),
-                             static_cast<int>(std::ceil(size.height() * zoom)));
+        const QSize enlarged = QSize(static_cast<int>(std::ceil(size.width() * zoom)),
+                                     static_cast<int>(std::ceil(size.height() * zoom)))
+                                   .boundedTo(free.expandedTo(size));
         m_stage->showNormal();
-        m_stage->resize(enlarged);
         if (m_form.borderStyle() == Form::bsDialog)
             m_stage->setFixedSize(enlarged);
-        if (QScreen* screen = m_form.screen()) {
-            // Kept on the screen, where the form stood as far as possible.
-            const QRect room = screen->availableGeometry();
-            QRect frame(m_formGeometry.topLeft(), enlarged);
-            frame.moveRight(std::min(frame.right(), room.right()));
-            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-            frame.moveLeft(std::max(frame.left(), room.left()));
-            frame.moveTop(std::max(frame.top(), room.top()));
-            m_stage->move(frame.topLeft());
+        QRect client(m_formGeometry.topLeft(), enlarged);
+        if (!room.isEmpty()) {
+            // Where the form stood as far as possible, the frame and its title bar
+            // kept on the screen. The position given is the client area's: a window
+            // not yet on the screen has no frame that Qt could allow for.
+            QRect outer = client.marginsAdded(frame);
+            outer.moveRight(std::min(outer.right(), room.right()));
+            outer.moveBottom(std::min(outer.bottom(), room.bottom()));
+            outer.moveLeft(std::max(outer.left(), room.left()));
+            outer.moveTop(std::max(outer.top(), room.top()));
+            client = outer.marginsRemoved(frame);
         }
+        m_stage->setGeometry(client);
     }
     m_stage->raise();
     m_stage->activateWindow();
+    keepHelpOver(helpShown);
+}
+
+void Classroom::keepHelpOver(bool shown)
+{
+    if (shown && m_help)
+        placeHelp();
+}
+
+QMargins Classroom::frameMargins() const
+{
+    // The frame the window manager puts around the program's windows, once one of
+    // them has been on the screen; until then, a title bar and thin borders.
+    for (const QWidget* window :
+         {static_cast<const QWidget*>(m_stage.get()), static_cast<const QWidget*>(&m_form)}) {
+        if (window == nullptr || !window->isVisible() || window->isFullScreen())
+            continue;
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        if (outer != inner)
+            return {inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+#if defined(Q_OS_WASM)
+    return {};
+#else
+    return kFrameGuess;
+#endif
 }
 
 void Classroom::restore()
 {
     if (!stage())
         return;
+    const bool helpShown = m_help && m_help->isVisible();
     m_stage->release();
     m_form.hide();
     m_form.setDrawingScale(1.0);
@@ -182,6 +240,7 @@ void Classroom::restore()
     m_form.raise();
     m_form.activateWindow();
     m_stage->hide();
+    keepHelpOver(helpShown);
 }
 
 void Classroom::setPace(Pace pace)
@@ -247,15 +306,16 @@ QWidget* Classroom::topWindow() const
 
 void Classroom::showHelp()
 {
+    QWidget* owner = topWindow();
     if (!m_help) {
-        // A window of its own, which Escape closes and which does not keep the
-        // program alive once its window is closed.
-        m_help = std::make_unique<QDialog>();
+        // A dialog of the window the program shows, which Escape closes and which
+        // does not keep the program alive once its window is closed.
+        m_help = new QDialog(owner);
         m_help->setObjectName(QStringLiteral("classroomHelp"));
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
         m_help->setWindowTitle(tr("Aide : touches et options"));
-        auto* layout = new QVBoxLayout(m_help.get());
-        auto* text = new QLabel(m_help.get());
+        auto* layout = new QVBoxLayout(m_help);
+        auto* text = new QLabel(m_help);
         QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         text->setFont(fixed);
         const QString program =
@@ -263,10 +323,66 @@ void Classroom::showHelp()
         text->setText(commandLineHelp(program, m_kind).trimmed());
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(text);
+        // Closed, it hands the keys back to the program's window, whichever it is.
+        connect(m_help, &QDialog::finished, this, [this] {
+            QWidget* window = topWindow();
+            window->raise();
+            window->activateWindow();
+            if (window != &m_form)
+                window->setFocus();
+        });
     }
+    placeHelp();
+}
+
+void Classroom::placeHelp()
+{
+    QWidget* owner = topWindow();
+    // Over a full-screen window the help is drawn inside it: some window managers
+    // (weston's, for X11 windows) keep a full-screen window above every other one,
+    // its own dialogs included. Elsewhere it is a window transient for the one
+    // shown, which the window manager keeps above it; one of no window, or of the
+    // form while the stage shows it, could open behind.
+    const bool inside = isFullScreen();
+    if (m_help->parentWidget() != owner || m_help->isWindow() == inside)
+        m_help->setParent(owner, inside ? Qt::WindowFlags(Qt::Widget) : Qt::Dialog);
+    m_help->adjustSize();
+    if (inside) {
+        m_help->setAutoFillBackground(true);
+        QRect box(QPoint(), m_help->size().boundedTo(owner->size()));
+        box.moveCenter(owner->rect().center());
+        m_help->setGeometry(box);
+        m_help->show();
+        m_help->raise();
+        m_help->setFocus();
+        return;
+    }
+    m_help->setWindowFlag(Qt::WindowStaysOnTopHint,
+                          owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    m_help->move(placeOver(m_help->size(), owner));
     m_help->show();
     m_help->raise();
     m_help->activateWindow();
+}
+
+QPoint placeOver(QSize size, const QWidget* owner)
+{
+    // Centred on the window, and whole on its screen with the frame the window
+    // manager puts around it, taken to be the owner's own.
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QRect box(QPoint(), size.grownBy(frame));
+    box.moveCenter(outer.center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        box.moveRight(std::min(box.right(), room.right()));
+        box.moveBottom(std::min(box.bottom(), room.bottom()));
+        box.moveLeft(std::max(box.left(), room.left()));
+        box.moveTop(std::max(box.top(), room.top()));
+    }
+    return box.topLeft();
 }
 
 bool Classroom::belongsHere(QObject* watched) const
@@ -303,6 +419,13 @@ bool Classroom::handleKey(QKeyEvent* key)
     if (code == Qt::Key_F11 && mods == Qt::NoModifier) {
         const bool on = !isFullScreen();
         runLater([this, on] { setFullScreen(on); });
+        return true;
+    }
+    // Escape closes the help drawn inside the full-screen window before it leaves
+    // full screen.
+    if (code == Qt::Key_Escape && mods == Qt::NoModifier && m_help && m_help->isVisible()
+        && !m_help->isWindow()) {
+        m_help->reject();
         return true;
     }
     if (code == Qt::Key_Escape && mods == Qt::NoModifier && isFullScreen()) {

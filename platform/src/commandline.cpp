@@ -11,32 +11,94 @@
 namespace platform {
 namespace {
 
-// Qt's own command-line options, which the application object reads and removes;
-// they are accepted here so that they reach it.
-const char* const kQtValueOptions[] = {"platform",        "platformpluginpath",
-                                       "platformtheme",   "plugin",
-                                       "qwindowgeometry", "qwindowicon",
-                                       "qwindowtitle",    "style",
-                                       "stylesheet",      "display",
-                                       "geometry",        "session"};
-const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
+// The Qt options that make sense for these programs, which the application object
+// reads and removes: the platform and its display. Qt's others (a geometry, a
+// style, mirrored layouts) would undo what the programs' windows are; they are
+// refused as any unknown option.
+const char* const kQtValueOptions[] = {"platform", "display"};
 
-std::optional<qreal> zoomFromText(QString text)
+// The options that take no value.
+const char* const kFlagOptions[] = {"fullscreen", "help", "h", "version", "v"};
+
+} // namespace
+
+std::optional<qreal> zoomFromText(const QString& text)
 {
-    // "1.5" as well as the French "1,5".
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    // "1.5" as well as the French "1,5"; nothing else around the number.
+    QString number = text;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const QChar c : number) {
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return std::nullopt;
+    }
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < kMinZoom || value > kMaxZoom)
         return std::nullopt;
     return value;
 }
 
+std::optional<QString> languageFromName(const QString& name)
+{
+    const QString code = name.toLower();
+    if (availableLanguages().contains(code))
+        return code;
+    return std::nullopt;
+}
+
+namespace {
 } // namespace
+
+QString shownValue(const QString& value)
+{
+    // Enough to recognise what was typed; a value as long as a page would drown
+    // the line it is named in.
+    constexpr qsizetype kLongest = 32;
+    QString shown;
+    qsizetype characters = 0;
+    for (const char32_t c : value.toUcs4()) {
+        if (characters == kLongest) {
+            shown += QStringLiteral("…");
+            break;
+        }
+        ++characters;
+        // Control characters would break the line or reach the terminal as
+        // commands (a title, colours): they are shown the way a shell writes them.
+        switch (c) {
+        case U'\n':
+            shown += QStringLiteral("\\n");
+            continue;
+        case U'\t':
+            shown += QStringLiteral("\\t");
+            continue;
+        case U'\r':
+            shown += QStringLiteral("\\r");
+            continue;
+        case U'\x1b':
+            shown += QStringLiteral("\\e");
+            continue;
+        case U'\\':
+            shown += QStringLiteral("\\\\");
+            continue;
+        default:
+            break;
+        }
+        const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029
+            || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+        if (!control) {
+            shown += QString::fromUcs4(&c, 1);
+        } else if (c < 0x100) {
+            shown += QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
+        } else {
+            shown += QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return shown;
+}
 
 std::optional<Pace> paceFromName(const QString& name)
 {
-    const QString word = name.trimmed().toLower();
+    const QString word = name.toLower();
     if (word == QLatin1String("slow") || word == QLatin1String("lente")
         || word == QLatin1String("lent"))
         return Pace::Slow;
@@ -81,6 +143,9 @@ QString keysHelp(ProgramKind kind)
                               "saisie : F7, F8 et Page suivante\n"
                               "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
                               "un.\n");
+        text += Classroom::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
+                              "ses touches servent à\nchoisir et copier le compte, animation "
+                              "en pause ; ce qu'on y tape ne dure pas.\n");
     }
     return text;
 }
@@ -101,6 +166,9 @@ QString commandLineHelp(const QString& program, ProgramKind kind)
                 .arg(availableLanguages().join(QStringLiteral(", ")));
     text += Classroom::tr("  -h, --help            cette aide\n");
     text += Classroom::tr("  -v, --version         la version\n");
+    text += Classroom::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
+                          "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
+                          "en minuscules (slow, EN).\n");
     text += QStringLiteral("\n");
     return text + keysHelp(kind);
 }
@@ -127,8 +195,6 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     for (const char* name : kQtValueOptions)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
-    for (const char* name : kQtFlagOptions)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     auto fail = [&](const QString& why) {
         result.proceed = false;
@@ -141,10 +207,28 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
+            // Named with the dashes it was typed with: -geometry, --zoomm.
             const QString& name = unknown.constFirst();
-            return fail(
-                Classroom::tr("option inconnue « %1%2 »")
-                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+            QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            for (const QString& argument : arguments.mid(1)) {
+                const QString given = argument.section(QLatin1Char('='), 0, 0);
+                if (given == QLatin1Char('-') + name || given == QStringLiteral("--") + name) {
+                    dashes = given.chopped(name.size());
+                    break;
+                }
+            }
+            return fail(Classroom::tr("option inconnue « %1%2 »").arg(dashes, shownValue(name)));
+        }
+        // A flag given a value, as --fullscreen=1.
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            for (const char* flag : kFlagOptions) {
+                const QString plain = QString::fromLatin1(flag);
+                if (argument.contains(QLatin1Char('='))
+                    && (name == QStringLiteral("--") + plain || name == QLatin1Char('-') + plain))
+                    return fail(
+                        Classroom::tr("l'option %1 ne prend pas de valeur").arg(shownValue(name)));
+            }
         }
         // The only other failure: an option that needs a value given none, which
         // can only be the last argument (any other takes the next one as its value).
@@ -155,6 +239,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                 return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
         }
         return fail(parser.errorText());
+    }
+    // Each option once: a second one would leave a doubt as to which was meant.
+    for (const QString& name : parser.optionNames()) {
+        if (parser.optionNames().count(name) > 1)
+            return fail(Classroom::tr("l'option %1 est donnée plusieurs fois")
+                            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
+                                 + shownValue(name)));
     }
     if (parser.isSet(help)) {
         result.proceed = false;
@@ -175,30 +266,32 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(Classroom::tr("argument inattendu « %1 »")
-                        .arg(parser.positionalArguments().constFirst()));
+                        .arg(shownValue(parser.positionalArguments().constFirst())));
     if (parser.isSet(zoom)) {
         const QStringList values = parser.values(zoom);
         const std::optional<qreal> value = zoomFromText(values.constLast());
         if (!value)
             return fail(Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
-                            .arg(values.constLast()));
+                            .arg(shownValue(values.constLast())));
         result.options.zoom = *value;
         result.options.zoomAsked = true;
     }
     result.options.fullScreen = parser.isSet(fullScreen);
     if (parser.isSet(language)) {
         const QString value = parser.values(language).constLast();
-        const QStringList known = availableLanguages();
-        if (!known.contains(value))
-            return fail(Classroom::tr("langue « %1 » inconnue : %2")
-                            .arg(value, known.join(QStringLiteral(", "))));
-        result.options.language = value;
+        const std::optional<QString> code = languageFromName(value);
+        if (!code)
+            return fail(
+                Classroom::tr("langue « %1 » inconnue : %2")
+                    .arg(shownValue(value), availableLanguages().join(QStringLiteral(", "))));
+        result.options.language = *code;
     }
     if (kind == ProgramKind::Animation && parser.isSet(speed)) {
         const QString value = parser.values(speed).constLast();
         const std::optional<Pace> pace = paceFromName(value);
         if (!pace)
-            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast").arg(value));
+            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast")
+                            .arg(shownValue(value)));
         result.options.pace = *pace;
     }
     return result;

@@ -4,6 +4,10 @@
 
 #include "platform/demonstration.h"
 #include "platform/form.h"
+#include "platform/language.h"
+#include "platform/outputfile.h"
+
+#include "singlefiledialog.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -11,6 +15,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStandardPaths>
 #include <cmath>
@@ -56,9 +62,31 @@ void Classroom::copyPicture()
     QGuiApplication::clipboard()->setImage(picture());
 }
 
-bool Classroom::savePicture(const QString& path) const
+bool Classroom::savePicture(const QString& path, QString* reason) const
 {
-    return picture().save(path, "PNG");
+    return writePicture(picture(), path, reason);
+}
+
+bool writePicture(const QImage& image, const QString& path, QString* reason)
+{
+    // Made whole in memory first: the PNG library, failing half-way, would print
+    // its own message and leave a part of the picture.
+    QByteArray png;
+    QBuffer bytes(&png);
+    if (!bytes.open(QIODevice::WriteOnly) || !image.save(&bytes, "PNG")) {
+        if (reason != nullptr)
+            *reason = Classroom::tr("l'image n'a pas pu être faite");
+        return false;
+    }
+    // Then written under a temporary name that takes the chosen one only once the
+    // file is whole on the disk: a failure leaves nothing new under that name.
+    OutputFile file(path);
+    if (file.open() && file.device()->write(png) == png.size() && file.commit())
+        return true;
+    if (reason != nullptr)
+        *reason = file.reason().isEmpty() ? file.device()->errorString() : file.reason();
+    file.discard();
+    return false;
 }
 
 QString Classroom::defaultPictureName() const
@@ -81,15 +109,38 @@ void Classroom::savePictureAs()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    const QString path = QFileDialog::getSaveFileName(topWindow(), tr("Enregistrer l'image"),
-                                                      QDir(folder).filePath(defaultPictureName()),
-                                                      tr("Images PNG (*.png)"));
+    QWidget* owner = topWindow();
+    SingleFileDialog dialog(owner, tr("Enregistrer l'image"));
+    dialog.setObjectName(QStringLiteral("classroomSave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(tr("Images PNG (*.png)"));
+    // A name typed without a suffix is the name with ".png": the dialog asks about
+    // replacing that file, the one written.
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(defaultPictureName());
+    dialog.takeNamesLiterally();
+    // The dialog names the files' types (its Type column) in the language of the
+    // default locale, Qt's own texts in the program's: while it is open, the
+    // default locale is the program's language too.
+    const QLocale locale;
+    QLocale::setDefault(QLocale(installedLanguage()));
+    const int answer = dialog.exec();
+    QLocale::setDefault(locale);
+    if (answer != QDialog::Accepted)
+        return;
+    QString path = dialog.literalChoice();
+    if (path.isEmpty())
+        path = dialog.selectedFiles().value(0);
     if (path.isEmpty())
         return;
-    const QString file = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-        ? path
-        : path + QStringLiteral(".png");
-    shot.save(file, "PNG");
+    QString reason;
+    if (!writePicture(shot, path, &reason))
+        QMessageBox::warning(owner, tr("Enregistrer l'image"),
+                             tr("L'image n'a pas été enregistrée dans « %1 » :\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace platform

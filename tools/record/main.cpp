@@ -5,6 +5,7 @@
 #include "recorder.h"
 
 #include <platform/app.h>
+#include <platform/commandline.h>
 #include <platform/fpmode.h>
 
 #include <QApplication>
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[k]);
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         std::printf("%s\n", qPrintable(record::usage()));
+        return 0;
+    }
+    if (arguments.contains(QLatin1String("--version")) || arguments.contains(QLatin1String("-v"))) {
+        std::printf("record %s\n", qPrintable(platform::programVersion()));
         return 0;
     }
     QString error;

@@ -2,11 +2,11 @@
 
 #include "demos.h"
 #include "gifwriter.h"
-#include "outputfile.h"
 
 #include <platform/classroom.h>
 #include <platform/form.h>
 #include <platform/language.h>
+#include <platform/outputfile.h>
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 
@@ -20,6 +20,10 @@
 #include <system_error>
 
 namespace record {
+
+using platform::nativePath;
+using platform::OutputFile;
+
 namespace {
 
 // A demonstration that does not reach its end within this many times its length
@@ -68,7 +72,11 @@ QString usage()
                           "  --speed V  slow, normal or fast: a quarter, the same or twice as\n"
                           "             many ticks a second (default normal)\n"
                           "  --lang L   the language of the window's texts: %2 (default fr)\n"
-                          "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)")
+                          "  --out DIR  write DIR/PROGRAM.gif and DIR/PROGRAM.png (default: .)\n"
+                          "  --version  the version\n"
+                          "Each option at most once; a value follows its option (--ticks 40)\n"
+                          "or is joined to it (--ticks=40), with no blank around it; names\n"
+                          "(slow, EN) in capitals or small letters alike.")
         .arg(demos::names().join(QLatin1Char(' ')),
              platform::availableLanguages().join(QStringLiteral(", ")));
 }
@@ -84,14 +92,15 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
     for (int k = 0; k < arguments.size(); ++k) {
         QString argument = arguments[k];
         if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")))
-            return fail(QStringLiteral("unknown option '%1'").arg(argument));
+            return fail(QStringLiteral("unknown option '%1'").arg(platform::shownValue(argument)));
         if (!argument.startsWith(QLatin1String("--"))) {
             if (!options.program.isEmpty())
                 return fail(QStringLiteral("one program at a time: '%1' and '%2'")
-                                .arg(options.program, argument));
+                                .arg(options.program, platform::shownValue(argument)));
             if (!demos::names().contains(argument))
                 return fail(QStringLiteral("unknown program '%1' (one of: %2)")
-                                .arg(argument, demos::names().join(QLatin1Char(' '))));
+                                .arg(platform::shownValue(argument),
+                                     demos::names().join(QLatin1Char(' '))));
             options.program = argument;
             continue;
         }
@@ -112,37 +121,40 @@ std::optional<Options> parseArguments(const QStringList& arguments, QString* err
             || argument == QLatin1String("--scale") || argument == QLatin1String("--speed")
             || argument == QLatin1String("--lang") || argument == QLatin1String("--out");
         if (known && given.contains(argument))
-            return fail(QStringLiteral("%1 given twice").arg(argument));
+            return fail(QStringLiteral("%1 given twice").arg(platform::shownValue(argument)));
         given << argument;
         if (argument == QLatin1String("--ticks")) {
             const std::optional<int> ticks = positiveNumber(value);
             if (!ticks)
                 return fail(QStringLiteral("bad number of ticks '%1': a whole number from 1 to %2")
-                                .arg(value)
+                                .arg(platform::shownValue(value))
                                 .arg(INT_MAX));
             options.ticks = *ticks;
         } else if (argument == QLatin1String("--scale")) {
             const std::optional<int> scale = positiveNumber(value);
             if (!scale || *scale > 4)
-                return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4").arg(value));
+                return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4")
+                                .arg(platform::shownValue(value)));
             options.scale = *scale;
         } else if (argument == QLatin1String("--speed")) {
             const std::optional<platform::Pace> pace = platform::paceFromName(value);
             if (!pace)
-                return fail(QStringLiteral("bad speed '%1': slow, normal or fast").arg(value));
+                return fail(QStringLiteral("bad speed '%1': slow, normal or fast")
+                                .arg(platform::shownValue(value)));
             options.pace = *pace;
         } else if (argument == QLatin1String("--lang")) {
-            const QStringList languages = platform::availableLanguages();
-            if (!languages.contains(value))
+            const std::optional<QString> code = platform::languageFromName(value);
+            if (!code)
                 return fail(QStringLiteral("bad language '%1': %2")
-                                .arg(value, languages.join(QStringLiteral(", "))));
-            options.language = value;
+                                .arg(platform::shownValue(value),
+                                     platform::availableLanguages().join(QStringLiteral(", "))));
+            options.language = *code;
         } else if (argument == QLatin1String("--out")) {
             if (value.isEmpty())
                 return fail(QStringLiteral("--out needs a folder"));
             options.outDir = value;
         } else {
-            return fail(QStringLiteral("unknown option '%1'").arg(argument));
+            return fail(QStringLiteral("unknown option '%1'").arg(platform::shownValue(argument)));
         }
     }
     if (options.program.isEmpty())

@@ -3,10 +3,13 @@
 #include "platform/commandline.h"
 #include "platform/timer.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +19,7 @@
 class QEvent;
 class QKeyEvent;
 class QLabel;
+class QMargins;
 class QTimer;
 class QWidget;
 
@@ -34,6 +38,15 @@ class Stage;
 // widgets paint themselves at that scale and the drawings are made at the screen's
 // resolution times the scale, so that text, dots and lines stay sharp. Mouse and keys
 // reach the form through the stage as they do on the form itself.
+// Where a window of `size` opens over `owner`: centred on it, and whole on its
+// screen, frame included.
+QPoint placeOver(QSize size, const QWidget* owner);
+
+// Writes `image` as a PNG file under `path`, whole or not at all: until the file
+// is complete on the disk the name holds what it held before. False, with the
+// reason (most often the system's own words), if it could not be written.
+bool writePicture(const QImage& image, const QString& path, QString* reason = nullptr);
+
 class Classroom : public QObject {
     Q_OBJECT
 
@@ -69,14 +82,16 @@ public:
     // The window's client area as it is drawn now, at the current scale.
     QImage picture() const;
     void copyPicture();
-    bool savePicture(const QString& path) const;
+    // Writes the picture as a PNG file, whole or not at all; false, with the
+    // reason, if it could not be.
+    bool savePicture(const QString& path, QString* reason = nullptr) const;
     // Asks for a file name, offering defaultPictureName() in the user's pictures
     // folder, and saves the picture there as PNG.
     void savePictureAs();
     QString defaultPictureName() const;
 
     void showHelp();
-    QWidget* helpWindow() const { return m_help.get(); }
+    QWidget* helpWindow() const { return m_help.data(); }
     // The short notice of the pace, shown over the window when it changes.
     QLabel* notice() const { return m_notice; }
 
@@ -89,7 +104,13 @@ private:
     bool focusTakes(const QKeyEvent* key) const;
     void enlarge(bool fullScreen);
     void restore();
+    QMargins frameMargins() const;
+    bool screenHasRoom() const;
     void showNotice(const QString& text);
+    // Shows the help over the window shown now, or inside it in full screen.
+    void placeHelp();
+    // Moves the help, if it was `shown` before a switch, over the window shown after.
+    void keepHelpOver(bool shown);
     QWidget* topWindow() const;
     void runLater(std::function<void()> action);
 
@@ -100,7 +121,7 @@ private:
     Pace m_pace = Pace::Normal;
     QRect m_formGeometry;
     std::unique_ptr<Stage> m_stage;
-    std::unique_ptr<QWidget> m_help;
+    QPointer<QDialog> m_help;
     QLabel* m_notice = nullptr;
     QTimer* m_noticeTimer = nullptr;
     QTimer* m_later = nullptr;

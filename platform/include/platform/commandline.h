@@ -38,9 +38,15 @@ struct CommandLine {
     QString error;  // one line for the standard error
 };
 
-// Reads `arguments` (the program's name first, as in argv). Qt's own options, such
-// as -platform or -style, are left for the application object.
+// Reads `arguments` (the program's name first, as in argv). Of Qt's own options,
+// -platform and -display are left for the application object; the others are
+// refused as unknown.
 CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind);
+
+// A value from the command line as an error line names it: control characters
+// written as escapes (\n, \e, \x07), so that the line stays one line and sends the
+// terminal nothing, and a long value cut after its first characters.
+QString shownValue(const QString& value);
 
 // The French text of --help and of the help window: the keys and the options.
 QString commandLineHelp(const QString& program, ProgramKind kind);
@@ -48,6 +54,13 @@ QString keysHelp(ProgramKind kind);
 
 // The program's version, as --version prints it.
 QString programVersion();
+
+// The rule every option's value follows: names are taken in capitals or small
+// letters alike, and nothing may stand around a value, no blank, no line.
+// The zoom a value names: 1 to 4, with a point or a comma (1.5, 1,5).
+std::optional<qreal> zoomFromText(const QString& text);
+// The language a value names, as its code (en for EN), if the programs speak it.
+std::optional<QString> languageFromName(const QString& name);
 
 // The words a pace is called by in the notice.
 QString paceName(Pace pace);

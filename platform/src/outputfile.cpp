@@ -1,4 +1,4 @@
-#include "outputfile.h"
+#include "platform/outputfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-namespace record {
+namespace platform {
 namespace {
 
 // How many random temporary names are tried before giving up.
@@ -129,8 +129,10 @@ QIODevice* OutputFile::device()
 
 bool OutputFile::fail(const QString& reason)
 {
-    if (m_error.isEmpty())
+    if (m_error.isEmpty()) {
         m_error = QStringLiteral("cannot write %1: %2").arg(m_path, reason);
+        m_reason = reason;
+    }
     discard();
     return false;
 }
@@ -142,7 +144,7 @@ bool OutputFile::open()
         return fail(QStringLiteral("a folder has that name"));
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(final.absolutePath());
-#ifdef O_TMPFILE
+#if defined(O_TMPFILE) && !defined(Q_OS_WASM)
     // A file without a name in the folder; not every file system has them.
     const int unnamed = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (unnamed >= 0) {
@@ -182,7 +184,7 @@ bool OutputFile::open()
 // Gives the unnamed file a temporary name, which the final one then replaces.
 bool OutputFile::giveName()
 {
-#if defined(Q_OS_UNIX) && defined(O_TMPFILE)
+#if defined(Q_OS_UNIX) && defined(O_TMPFILE) && !defined(Q_OS_WASM)
     const auto* sink = static_cast<FileSink*>(m_device.get());
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(sink->handle());
     for (int tries = 0; tries < kNameTries; ++tries) {
@@ -237,4 +239,4 @@ void OutputFile::discard()
     }
 }
 
-} // namespace record
+} // namespace platform

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace record {
+namespace platform {
 
 // A path as the system's own file functions take it.
 std::filesystem::path nativePath(const QString& path);
@@ -41,6 +41,8 @@ public:
     QString fileName() const { return m_path; }
     // "cannot write PATH: reason" once something failed.
     QString errorString() const { return m_error; }
+    // The reason alone, most often the system's own words.
+    QString reason() const { return m_reason; }
 
 private:
     bool fail(const QString& reason);
@@ -50,6 +52,7 @@ private:
     QString m_temporary; // the temporary file's name, once it has one
     std::unique_ptr<QIODevice> m_device;
     QString m_error;
+    QString m_reason;
 };
 
-} // namespace record
+} // namespace platform
