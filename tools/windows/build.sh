@@ -86,25 +86,7 @@ if [ -f "$qt_dir/complete" ]; then
   echo "Already built."
 else
   mkdir -p "$qt_dir"
-  if [ ! -f "$qt_dir/source/CMakeLists.txt" ]; then
-    # apt-get source needs the archive's source index.
-    if ! apt-get source --print-uris qt6-base="$qt_version" >/dev/null 2>&1; then
-      echo "Adding the source index of Debian's archive"
-      $sudo tee /etc/apt/sources.list.d/orvik-deb-src.sources >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $(. /etc/os-release && echo "$VERSION_CODENAME $VERSION_CODENAME-updates")
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-      $sudo apt-get update -qq
-    fi
-    rm -rf "$qt_dir/download" "$qt_dir/source"
-    mkdir -p "$qt_dir/download"
-    (cd "$qt_dir/download" && apt-get source -qq --download-only qt6-base="$qt_version" &&
-      dpkg-source -x --no-check ./*.dsc "$qt_dir/source" >/dev/null)
-    rm -rf "$qt_dir/download" "$qt_dir"/*.orig.tar.*
-  fi
+  "$root/tools/qt-source.sh" "$qt_version" "$qt_dir/source"
   # A build cut short goes on where it stopped.
   cmake -S "$qt_dir/source" -B "$qt_dir/build" "${qt_options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
