@@ -99,22 +99,7 @@ ln -sfn /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
 export EMSDK=$emsdk
 
 step "Qt $qt_version for WebAssembly (Emscripten $em_version) in $qt_dir"
-if [ -f "$qt_dir/complete" ]; then
-  echo "Already built."
-else
-  mkdir -p "$qt_dir"
-  "$root/tools/qt-source.sh" "$qt_version" "$qt_dir/source"
-  # A build cut short goes on where it stopped.
-  cmake -S "$qt_dir/source" -B "$qt_dir/build" "${qt_options[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-    >"$qt_dir/configure.log" 2>&1 || { tail -40 "$qt_dir/configure.log"; exit 1; }
-  cmake --build "$qt_dir/build" --parallel "$jobs" >"$qt_dir/build.log" 2>&1 ||
-    { tail -40 "$qt_dir/build.log"; exit 1; }
-  cmake --install "$qt_dir/build" >"$qt_dir/install.log" 2>&1
-  # Only the installed Qt is needed from here on.
-  rm -rf "$qt_dir/build" "$qt_dir/source"
-  touch "$qt_dir/complete"
-fi
+"$root/tools/qt-build.sh" "$qt_dir" "$qt_version" "$toolchain" "$jobs" "${qt_options[@]}"
 [ "$qt_only" = 1 ] && exit 0
 
 # --- 3. The programs ----------------------------------------------------------
@@ -133,7 +118,7 @@ cmake --build "$build" --parallel "$jobs" --target globerond orbites spectrograp
 
 # --- 4. The site --------------------------------------------------------------
 step "The site, in $build/site"
-python3 "$here/site.py" "$build" "$root" "$build/site" >"$logs/sizes.json"
+python3 "$here/site.py" "$build" "$root" "$build/site"
 for program in globerond orbites spectrographe cyclotron; do
   printf '%-14s single file %6.2f MiB; served: .wasm %6.2f MiB (gzip %5.2f MiB), .js %4.0f kB (gzip %3.0f kB)\n' \
     "$program" \

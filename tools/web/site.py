@@ -14,7 +14,6 @@ the folder written:
 import base64
 import gzip
 import html
-import json
 import shutil
 import sys
 from pathlib import Path
@@ -161,7 +160,6 @@ def main():
         shutil.rmtree(site)
     site.mkdir(parents=True)
     items = []
-    report = {}
     for program in PROGRAMS:
         js = (build / program / f"{program}.js").read_text(encoding="utf-8")
         wasm = (build / program / f"{program}.wasm").read_bytes()
@@ -185,7 +183,6 @@ def main():
         offline.write_text(page(template, page_js, program, title, single, icon), encoding="utf-8")
 
         size = offline.stat().st_size
-        report[program] = {"wasm": len(wasm), "js": len(js.encode()), "offline": size}
         items.append(ITEM.format(
             icon=icon, program=program, offline=OFFLINE_SUFFIX,
             name_fr=html.escape(entry["Name"]), name_en=html.escape(entry.get("Name[en]", title)),
@@ -193,8 +190,6 @@ def main():
             comment_en=html.escape(entry.get("Comment[en]", entry.get("Comment", ""))),
             size_fr=megabytes(size, ","), size_en=megabytes(size, ".")))
     (site / "index.html").write_text(INDEX.format(items="\n".join(items)), encoding="utf-8")
-    json.dump(report, sys.stdout, indent=1)
-    print()
 
 
 if __name__ == "__main__":

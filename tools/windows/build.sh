@@ -82,22 +82,7 @@ cache=${ORVIK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvik-windows}
 qt_dir=$cache/qt-${qt_version//[:+~]/_}-$options_hash
 qt_prefix=$qt_dir/install
 step "Qt $qt_version for Windows in $qt_dir"
-if [ -f "$qt_dir/complete" ]; then
-  echo "Already built."
-else
-  mkdir -p "$qt_dir"
-  "$root/tools/qt-source.sh" "$qt_version" "$qt_dir/source"
-  # A build cut short goes on where it stopped.
-  cmake -S "$qt_dir/source" -B "$qt_dir/build" "${qt_options[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-    >"$qt_dir/configure.log" 2>&1 || { tail -40 "$qt_dir/configure.log"; exit 1; }
-  cmake --build "$qt_dir/build" --parallel "$jobs" >"$qt_dir/build.log" 2>&1 ||
-    { tail -40 "$qt_dir/build.log"; exit 1; }
-  cmake --install "$qt_dir/build" >"$qt_dir/install.log" 2>&1
-  # Only the installed Qt is needed from here on.
-  rm -rf "$qt_dir/build" "$qt_dir/source"
-  touch "$qt_dir/complete"
-fi
+"$root/tools/qt-build.sh" "$qt_dir" "$qt_version" "$here/mingw-w64.cmake" "$jobs" "${qt_options[@]}"
 [ "$qt_only" = 1 ] && exit 0
 
 # --- 3. The programs ----------------------------------------------------------
