@@ -6,8 +6,12 @@
 # are only recommended by Qt's own packages, so the suite asks for them itself.
 #
 # Windows: the zip holds one folder that runs from wherever it is unpacked; the
-# installer (NSIS) puts the same files into Program Files, with a Start-menu
-# shortcut for each program, named as its desktop entry, and an uninstaller.
+# installer (NSIS, cmake/windows/NSIS.template.in) puts the same files into
+# Program Files for everyone or into the user's profile for that user alone, with
+# a Start-menu shortcut for each program, named as its desktop entry, and an
+# uninstaller; the MSI package (cmake/windows/Msi.cmake) installs them for
+# everyone, as a school's IT deploys software. All three are made from one staged
+# install, so they hold the same files.
 set(CPACK_PACKAGE_NAME orvik-suite)
 set(CPACK_PACKAGE_VENDOR Orvik)
 set(CPACK_PACKAGE_CONTACT "Orvik <orvik@example.org>")
@@ -20,12 +24,17 @@ cyclotron (cyclotron), and the launcher of the organic-chemistry tutorials
 (lanceval, lanceval_tuto).")
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsRuntime.cmake)
-  set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_GENERATOR ZIP NSIS External)
+  # The installer's script is the suite's own (NSIS.template.in there).
+  list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows/Msi.cmake)
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvik)
   set(CPACK_NSIS_PACKAGE_NAME "Orvik - physique et chimie")
   set(CPACK_NSIS_DISPLAY_NAME "Orvik - physique et chimie")
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  # Drawn sharp at 125-200 % display scaling.
+  set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
   set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${ORVIK_INSTALL_BINDIR})
   set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/lanceval/MAINICON.ico)

@@ -7,8 +7,11 @@
 #   3. cross-builds the six programs against it (the icon generator, which runs
 #      during the build, is built for this machine);
 #   4. packages them: build-windows/orvik-suite-VERSION-win64.zip, which runs from
-#      any folder, and build-windows/orvik-suite-VERSION-win64.exe, an installer
-#      with Start-menu shortcuts and an uninstaller;
+#      any folder, build-windows/orvik-suite-VERSION-win64.exe, an installer for
+#      the current user or for everyone with Start-menu shortcuts and an
+#      uninstaller, and build-windows/orvik-suite-VERSION-win64.msi, the same for
+#      everyone as a Windows Installer package; their checksums go into
+#      build-windows/SHA256SUMS;
 #   5. tests the packages under Wine on a virtual X server (tools/windows/test.sh).
 #
 #   tools/windows/build.sh [--no-test] [--qt-only]
@@ -36,9 +39,11 @@ step() { printf '\n== %s (%ds)\n' "$*" $((SECONDS - started)); }
 packages=(
   cmake ninja-build g++ dpkg-dev     # the builds; dpkg-source unpacks Qt's source
   qt6-base-dev qt6-base-dev-tools    # this machine's Qt: its moc, rcc and uic serve the Windows build
+  qt6-l10n-tools qt6-tools-dev       # lrelease, for the translations built into the programs
   qt6-translations-l10n              # Qt's own texts in French, shipped with the programs
   g++-mingw-w64-x86-64-posix         # the Windows compiler, linker and resource compiler
   nsis                               # the installer, made by CPack
+  wixl                               # the MSI package (msitools' wixl and wixl-heat)
   wine wine64                        # running the Windows programs for the tests
   xvfb xauth                         # a virtual X server for the tests
   imagemagick                        # screenshots of the tested windows
@@ -91,17 +96,22 @@ step "The programs, in $build"
 host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 logs=$build/logs
 mkdir -p "$logs"
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+# Qt's own toolchain file chains MinGW's and finds the host's tools (lrelease).
+"$qt_prefix/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
   >"$logs/configure.log" 2>&1 || { cat "$logs/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$jobs" >"$logs/build.log" 2>&1 || { tail -60 "$logs/build.log"; exit 1; }
 
 # --- 4. The packages ----------------------------------------------------------
-step "The zip and the installer"
-rm -f "$build"/orvik-suite-*-win64.zip "$build"/orvik-suite-*-win64.exe
+step "The zip, the installer and the MSI package"
+rm -f "$build"/orvik-suite-*-win64.* "$build/SHA256SUMS"
 (cd "$build" && cpack >"$logs/cpack.log" 2>&1) || { tail -40 "$logs/cpack.log"; exit 1; }
-ls -l "$build"/orvik-suite-*-win64.zip "$build"/orvik-suite-*-win64.exe
+# CPack's own description of the staged install, written beside the MSI, is of no
+# use to anyone installing it.
+rm -f "$build"/orvik-suite-*-win64.json
+(cd "$build" && sha256sum orvik-suite-*-win64.zip orvik-suite-*-win64.exe orvik-suite-*-win64.msi >SHA256SUMS)
+ls -l "$build"/orvik-suite-*-win64.* && cat "$build/SHA256SUMS"
 
 # --- 5. The tests under Wine --------------------------------------------------
 if [ "$run_tests" = 1 ]; then

@@ -14,7 +14,20 @@
 #     top either way;
 #   - the installer, run silently (/S) into a folder: the programs and the
 #     uninstaller are there, a Start-menu shortcut per program named as its desktop
-#     entry, the installed programs start, and the silent uninstaller removes them.
+#     entry, the installed programs start, and the silent uninstaller removes them;
+#   - the installer for the current user alone (/S /CurrentUser): into the user's
+#     profile, shortcuts and uninstall entry the user's own, nothing written under
+#     Program Files or for all users; its uninstaller leaves the disk and the
+#     registry as they were, but for a file the user left in the folder; and for
+#     everyone (/S /AllUsers) into Program Files;
+#   - the MSI package (msiexec /i /qn): into Program Files with its Start-menu
+#     shortcuts and uninstall entry, the installed programs start, a newer version
+#     replaces it, and msiexec /x /qn leaves the disk and the registry as they were;
+#   - display scaling at 125, 150 and 200 %: each program's client area is its
+#     size times the scale and stands where it does at 100 %, scaled, the window
+#     on the screen; each animation animates after its start click at the scaled
+#     position; and its picture is the 100 % one, within what the hinting of text
+#     drawn at each size changes.
 #
 #   tools/windows/test.sh BUILD-FOLDER
 #
@@ -26,6 +39,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 zip=$(ls "$build"/orvik-suite-*-win64.zip)
 installer=$(ls "$build"/orvik-suite-*-win64.exe)
+msi=$(ls "$build"/orvik-suite-*-win64.msi)
+suite_version=$(basename "$zip" | sed 's/^orvik-suite-\(.*\)-win64\.zip$/\1/')
 
 work=$build/wine-test
 rm -rf "$work"
@@ -50,9 +65,10 @@ same() { # same EXPECTED ACTUAL
   printf '      expected: [%s]\n      actual:   [%s]\n' "$1" "$2"; return 1
 }
 
-# A virtual X server, and a Wine prefix on it.
+# A virtual X server, and a Wine prefix on it. The screen is a 1440p one, such as
+# schools' laptops and large monitors have, big enough for every window at 200 %.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -238,6 +254,260 @@ uninstalls_silently() {
     { echo "      shortcuts left"; return 1; }
 }
 
+# --- Installing for the current user, for everyone, and by MSI ----------------
+program_files="$drive/Program Files"
+menu_name="Orvik - physique et chimie"
+all_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$menu_name"
+profile="$drive/users/$(id -un)"
+user_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$menu_name"
+user_dir="$profile/AppData/Local/Programs/Orvik"
+machine_dir="$program_files/Orvik"
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+all_programs="globerond orbites spectrographe cyclotron lanceval lanceval_tuto"
+
+# Everything on drive C: but for the temporary folders, where Wine and the NSIS
+# uninstaller (which copies itself there to delete its folder) come and go.
+disk_state() {
+  (cd "$drive" && find . \( -ipath './windows/temp' -o -ipath './users/*/temp' \
+    -o -ipath './users/*/AppData/Local/Temp' \) -prune -o -print) | LC_ALL=C sort
+}
+# The files and folders for all users: Program Files, the shared Start menu.
+machine_state() {
+  (cd "$drive" && find "Program Files" "Program Files (x86)" ProgramData 2>/dev/null) | LC_ALL=C sort
+}
+same_disk() { # same_disk BEFORE: the disk is as it was
+  local now
+  now=$(disk_state)
+  [ "$1" = "$now" ] && return 0
+  echo "      the disk differs:"
+  diff <(echo "$1") <(echo "$now") | sed -n '2,12s/^/      /p'
+  return 1
+}
+registry() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
+has_key() { wine reg query "$1" >/dev/null 2>&1; }
+value_of() { # value_of KEY NAME
+  registry "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p" | head -1
+}
+all_installed() { # all_installed FOLDER
+  local program
+  for program in $all_programs; do
+    [ -f "$1/$program.exe" ] || { echo "      $program.exe not in $1"; return 1; }
+  done
+  [ -f "$1/plugins/platforms/qwindows.dll" ] || { echo "      no platform plugin in $1"; return 1; }
+}
+shortcuts_in() { # shortcuts_in FOLDER
+  local name
+  [ -d "$1" ] || { echo "      no Start-menu folder $1"; return 1; }
+  while read -r name; do
+    [ -f "$1/$name.lnk" ] || { echo "      no shortcut \"$name\" in $1"; return 1; }
+  done < <(shortcut_names)
+}
+gone() { # gone PATH...: waits a little for an uninstaller, then checks
+  local path
+  for _ in $(seq 100); do
+    for path in "$@"; do [ -e "$path" ] && break; done
+    [ -e "$path" ] || return 0
+    sleep 0.2
+  done
+  echo "      still there: $path"
+  return 1
+}
+
+# Nothing of the suite starts with Windows or with a session: no Run entry, no
+# shortcut in a Startup folder.
+nothing_at_startup() {
+  local run
+  run=$(registry 'HKLM\Software\Microsoft\Windows\CurrentVersion\Run'
+        registry 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run')
+  ! grep -qi 'orvik' <<<"$run" || { echo "      a Run entry: $run"; return 1; }
+  [ -z "$(find "$drive" -ipath '*/Start Menu/Programs/Startup/*')" ] ||
+    { echo "      something in a Startup folder"; return 1; }
+}
+
+entry_checked() { # entry_checked KEY: the uninstall entry names the suite
+  nothing_at_startup &&
+  same "$menu_name" "$(value_of "$1" DisplayName)" &&
+    same "Orvik" "$(value_of "$1" Publisher)" &&
+    same "$suite_version" "$(value_of "$1" DisplayVersion)" &&
+    { [ -n "$(value_of "$1" DisplayIcon)" ] || { echo "      no icon in $1"; false; }; }
+}
+
+installs_for_me() {
+  local key="HKCU\\$uninstall_key\\Orvik"
+  disk_before_user=$(disk_state)
+  local machine_before
+  machine_before=$(machine_state)
+  probe run "\"$(windows_path "$downloads/${installer##*/}")\" /S /CurrentUser" ||
+    { echo "      the installer failed"; return 1; }
+  all_installed "$user_dir" && [ -f "$user_dir/Uninstall.exe" ] &&
+    shortcuts_in "$user_menu" && entry_checked "$key" || return 1
+  has_key "HKLM\\$uninstall_key\\Orvik" && { echo "      an entry for all users"; return 1; }
+  same "$machine_before" "$(machine_state)" ||
+    { echo "      written under Program Files or for all users"; return 1; }
+  echo "      into $(windows_path "$user_dir")"
+}
+
+uninstalls_for_me() {
+  local key="HKCU\\$uninstall_key\\Orvik" command note="$user_dir/mes notes.txt"
+  command=$(value_of "$key" QuietUninstallString)
+  [ -n "$command" ] || { echo "      no QuietUninstallString"; return 1; }
+  echo "      $command"
+  # A file of the user's own, left in the folder, stays there with its folder.
+  echo "à garder" >"$note"
+  probe run "$command"
+  gone "$user_dir/lanceval.exe" "$user_dir/Uninstall.exe" "$user_menu" || return 1
+  same "mes notes.txt" "$(ls "$user_dir")" || return 1
+  rm -f "$note"
+  rmdir "$user_dir"
+  ! has_key "$key" && ! has_key 'HKCU\Software\Orvik' || { echo "      registry keys left"; return 1; }
+  same_disk "$disk_before_user"
+}
+
+installs_for_everyone() {
+  local key="HKLM\\$uninstall_key\\Orvik"
+  disk_before_machine=$(disk_state)
+  probe run "\"$(windows_path "$downloads/${installer##*/}")\" /S /AllUsers" ||
+    { echo "      the installer failed"; return 1; }
+  all_installed "$machine_dir" && shortcuts_in "$all_menu" && entry_checked "$key" || return 1
+  has_key "HKCU\\$uninstall_key\\Orvik" && { echo "      an entry for this user alone"; return 1; }
+  probe run "$(value_of "$key" QuietUninstallString)"
+  gone "$machine_dir" "$all_menu" || return 1
+  ! has_key "$key" && ! has_key 'HKLM\Software\Orvik' || { echo "      registry keys left"; return 1; }
+  same_disk "$disk_before_machine"
+}
+
+msi_entry() { # the MSI's uninstall entry: the key whose DisplayName is the suite's
+  registry "HKLM\\$uninstall_key" /s |
+    awk -v name="$menu_name" 'BEGIN { RS = "" } index($0, "DisplayName") && index($0, name) { print $1 }'
+}
+
+msi_installs() {
+  local keys
+  cp "$msi" "$downloads/"
+  disk_before_msi=$(disk_state)
+  wine msiexec /i "$(windows_path "$downloads/${msi##*/}")" /qn >/dev/null 2>&1 ||
+    { echo "      msiexec /i failed"; return 1; }
+  all_installed "$machine_dir" && shortcuts_in "$all_menu" || return 1
+  keys=$(msi_entry)
+  same 1 "$(grep -c . <<<"$keys")" && entry_checked "$keys" || return 1
+  [ "$(value_of "$keys" WindowsInstaller)" = 0x1 ] || { echo "      not a Windows Installer entry"; return 1; }
+  echo "      entry $keys"
+}
+
+msi_upgrades() { # a newer package replaces the installed one; an older one is refused
+  local newer=$work/newer keys
+  mkdir -p "$newer"
+  (cd "$build" && cpack -G External -R "$suite_version.1" -B "$newer" >"$newer/cpack.log" 2>&1) ||
+    { tail -5 "$newer/cpack.log"; return 1; }
+  cp "$newer"/orvik-suite-*-win64.msi "$downloads/newer.msi"
+  wine msiexec /i "$(windows_path "$downloads/newer.msi")" /qn >/dev/null 2>&1 ||
+    { echo "      the newer package failed"; return 1; }
+  keys=$(msi_entry)
+  same 1 "$(grep -c . <<<"$keys")" && same "$suite_version.1" "$(value_of "$keys" DisplayVersion)" &&
+    all_installed "$machine_dir" || return 1
+  # The older package, again: refused, the newer one stays.
+  wine msiexec /i "$(windows_path "$downloads/${msi##*/}")" /qn >/dev/null 2>&1 &&
+    { echo "      the older package installed over the newer"; return 1; }
+  keys=$(msi_entry)
+  same 1 "$(grep -c . <<<"$keys")" && same "$suite_version.1" "$(value_of "$keys" DisplayVersion)"
+}
+
+msi_uninstalls() {
+  wine msiexec /x "$(windows_path "$downloads/newer.msi")" /qn >/dev/null 2>&1 ||
+    { echo "      msiexec /x failed"; return 1; }
+  gone "$machine_dir" "$all_menu" || return 1
+  [ -z "$(msi_entry)" ] || { echo "      the uninstall entry is left"; return 1; }
+  rm -f "$downloads/newer.msi"
+  same_disk "$disk_before_msi"
+}
+
+# --- Display scaling ------------------------------------------------------------
+# Windows' scale of 125 %, 150 %, 200 % is Wine's LogPixels of 120, 144, 192: the
+# programs, aware of the scale, draw everything at that many pixels per inch.
+set_scale() { # set_scale PERCENT
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $(($1 * 96 / 100)) /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+}
+scaled() { # scaled VALUE PERCENT: VALUE at the scale, to the nearest pixel
+  echo $((($1 * $2 + 50) / 100))
+}
+near() { # near EXPECTED-TIMES-100 ACTUAL: within a pixel
+  local difference=$(($2 * 100 - $1))
+  [ ${difference#-} -lt 100 ]
+}
+
+# The client area of a window, cut out of a picture of the screen.
+client_picture() { # client_picture INFO FILE
+  local client origin
+  client=$(field client "$1")
+  origin=$(field origin "$1")
+  import -display "$DISPLAY" -window root -crop "${client% *}x${client#* }+${origin% *}+${origin#* }" \
+    +repage "$2" 2>/dev/null
+}
+
+# How far a picture at a scale is from the 100 % one: both brought to the 100 %
+# size and softened a little, the root mean square error over the colours, 0 (the
+# same) to 1. Text, drawn anew at each size with its own hinting, keeps it near
+# 0.01-0.04; controls moved by a few pixels or a label cut take it to 0.04-0.2,
+# and a drawing left at the 100 % size in the larger window far higher.
+distance_to_reference() { # distance_to_reference PROGRAM PERCENT
+  local shots=$work/shots size
+  size=$(identify -format '%wx%h' "$shots/$1-100.png")
+  convert "$shots/$1-100.png" -blur 0x1.5 "$work/reference.png"
+  convert "$shots/$1-$2.png" -filter Triangle -resize "$size!" -blur 0x1.5 "$work/reduced.png"
+  compare -metric RMSE "$work/reference.png" "$work/reduced.png" null: 2>&1 |
+    sed 's/.*(\(.*\)).*/\1/'
+}
+
+declare -A position
+scaled_window() { # scaled_window PROGRAM PERCENT
+  local program=$1 percent=$2 info client outer screen origin width height x y result=0
+  start "$suite_dir" "$program"
+  info=$(probe window "${part[$program]}" 60) || { stop "$program"; return 1; }
+  sleep 1.5
+  client=$(field client "$info")
+  read -r width height <<<"$(client_of "$(folder_of "$program")")"
+  echo "      client $client at dpi $(field dpi "$info")"
+  near $((width * percent)) "${client% *}" && near $((height * percent)) "${client#* }" ||
+    { echo "      expected about $((width * percent / 100)) x $((height * percent / 100))"; result=1; }
+  # Its client area where it is at 100 %, scaled (the frame's width, which Windows
+  # scales in its own steps, does not count), and on the screen as far as at 100 %.
+  read -r -a outer <<<"$(field outer "$info")"
+  read -r -a screen <<<"$(field screen "$info")"
+  read -r -a origin <<<"$(field origin "$info")"
+  if [ "$percent" = 100 ]; then
+    position[$program]="${origin[*]}"
+  else
+    read -r x y <<<"${position[$program]}"
+    near $((x * percent)) "${origin[0]}" && near $((y * percent)) "${origin[1]}" ||
+      { echo "      client area at ${origin[*]}, expected $x $y scaled"; result=1; }
+  fi
+  [ "${outer[2]}" -le "${screen[0]}" ] && [ "${outer[3]}" -le "${screen[1]}" ] ||
+    { echo "      window at ${outer[*]}, past the ${screen[*]} screen"; result=1; }
+  client_picture "$info" "$work/shots/$program-$percent.png"
+  if [ "$percent" != 100 ]; then
+    local distance
+    distance=$(distance_to_reference "$program" "$percent")
+    echo "      distance to the 100 % picture: $distance"
+    awk -v d="$distance" -v limit="$picture_limit" 'BEGIN { exit !(d < limit) }' || result=1
+  fi
+  if [ -n "${start_click[$program]:-}" ]; then
+    local before after later
+    read -r x y <<<"${start_click[$program]}"
+    before=$(probe picture "${part[$program]}")
+    probe click "${part[$program]}" "$(scaled "$x" "$percent")" "$(scaled "$y" "$percent")"
+    sleep 0.3
+    after=$(probe picture "${part[$program]}")
+    sleep 0.5
+    later=$(probe picture "${part[$program]}")
+    shot "$program-$percent-animated"
+    [ "$after" != "$before" ] && [ "$later" != "$after" ] || { echo "      no animation after the click"; result=1; }
+  fi
+  stop "$program" || result=1
+  return $result
+}
+
 echo "== Each program shows its window"
 for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
   check "$program: caption and client size" window_shown "$suite_dir" "$program"
@@ -268,6 +538,32 @@ for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto;
   check "installed $program starts" window_shown "$target" "$program"
 done
 check "uninstalls silently" uninstalls_silently
+
+echo "== The installer, for me only and for everyone"
+check "/S /CurrentUser installs into the profile, nothing for all users" installs_for_me
+for program in $all_programs; do
+  check "installed for me, $program starts" window_shown "$user_dir" "$program"
+done
+check "the uninstaller leaves the profile as it was, but for the user's file" uninstalls_for_me
+check "/S /AllUsers installs into Program Files, and uninstalls" installs_for_everyone
+
+echo "== The MSI package"
+check "msiexec /i /qn installs into Program Files, with shortcuts and entry" msi_installs
+for program in $all_programs; do
+  check "installed by MSI, $program starts" window_shown "$machine_dir" "$program"
+done
+check "a newer package replaces it, an older one is refused" msi_upgrades
+check "msiexec /x /qn leaves the disk and the registry as they were" msi_uninstalls
+
+echo "== Display scaling"
+picture_limit=0.05
+for percent in 100 125 150 200; do
+  set_scale "$percent"
+  for program in $all_programs; do
+    check "$percent %: $program" scaled_window "$program" "$percent"
+  done
+done
+set_scale 100
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

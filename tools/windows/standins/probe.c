@@ -14,6 +14,10 @@
  *                                arguments that must not be quoted) and waits
  *                                for it to end; exits with its exit code
  *
+ * "window" also prints "outer=LEFT TOP RIGHT BOTTOM", the whole window with its
+ * frame, "screen=W H", the screen's size, and "dpi=N", the window's. The probe is aware of the display's scaling, so every position and
+ * size it reads or clicks is in the screen's own pixels, whatever the scale.
+ *
  * Captions and text are UTF-8 on the command line and in the output. Exits 1 when
  * the window is not there. */
 #define WIN32_LEAN_AND_MEAN
@@ -119,8 +123,35 @@ static void send_key(WORD virtual_key, WORD unicode, DWORD flags)
     SendInput(1, &input, sizeof input);
 }
 
+/* Per-monitor awareness where the system has it (Windows 10 1703 and later),
+ * else system-wide awareness: either way Windows reports real pixels to the
+ * probe instead of scaling them down for it. */
+static void become_dpi_aware(void)
+{
+    typedef BOOL(WINAPI * SetContext)(HANDLE);
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    SetContext set_context =
+        (SetContext)(void (*)(void))GetProcAddress(user32, "SetProcessDpiAwarenessContext");
+    if (set_context == NULL || !set_context((HANDLE)-4 /* per monitor, version 2 */))
+        SetProcessDPIAware();
+}
+
+static UINT window_dpi(HWND window)
+{
+    typedef UINT(WINAPI * GetDpi)(HWND);
+    GetDpi get_dpi = (GetDpi)(void (*)(void))GetProcAddress(GetModuleHandleW(L"user32.dll"),
+                                                            "GetDpiForWindow");
+    if (get_dpi != NULL)
+        return get_dpi(window);
+    HDC screen = GetDC(NULL);
+    UINT dpi = (UINT)GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(NULL, screen);
+    return dpi;
+}
+
 int main(void)
 {
+    become_dpi_aware();
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     if (argc < 3) {
@@ -173,6 +204,9 @@ int main(void)
         ClientToScreen(window, &origin);
         printf("client=%ld %ld\nframe=%ld %ld\norigin=%ld %ld\n", client.right, client.bottom,
                frame.left, frame.top, origin.x, origin.y);
+        printf("outer=%ld %ld %ld %ld\n", frame.left, frame.top, frame.right, frame.bottom);
+        printf("screen=%d %d\ndpi=%u\n", GetSystemMetrics(SM_CXSCREEN),
+               GetSystemMetrics(SM_CYSCREEN), window_dpi(window));
     } else if (wcscmp(command, L"picture") == 0) {
         printf("%016llx\n", picture_hash(window));
     } else if (wcscmp(command, L"click") == 0 && argc > 4) {
