@@ -34,8 +34,8 @@ if(failed)
 endif()
 
 # The Start-menu shortcuts: <executable> <name> pairs, as for the NSIS installer.
-# A component needs a key path by which Windows Installer tells that it is
-# installed: for shortcuts, a registry value of the suite's, removed with them.
+# They form one component whose key path (how Windows Installer tells that it is
+# installed) is their folder, so that nothing goes into the registry for them.
 function(xml_escaped out text)
   string(REPLACE "&" "&amp;" text "${text}")
   string(REPLACE "<" "&lt;" text "${text}")
@@ -52,19 +52,40 @@ while(pairs)
     "        <Shortcut Id=\"shortcut_${executable}\" Name=\"${name}\"\n"
     "                  Target=\"[INSTALLDIR]${executable}.exe\" WorkingDirectory=\"INSTALLDIR\"/>\n")
 endwhile()
+
+# Windows Installer removes a folder on uninstall only when a component of that
+# folder says so: plugins\, which holds folders but no file, would stay behind.
+# So each folder of the suite has a component of its own, with no file, whose key
+# path is the folder, that removes it once empty. Its GUID comes from the folder's
+# name, the same at every build.
+file(READ ${work}/files.wxs heat)
+string(REGEX MATCHALL "<Directory Id=\"[A-Za-z0-9_]+\"" folders "${heat}")
+list(TRANSFORM folders REPLACE "<Directory Id=\"([A-Za-z0-9_]+)\"" "\\1")
+list(APPEND folders INSTALLDIR)
+set(removals "")
+set(references "")
+foreach(folder IN LISTS folders)
+  string(UUID guid NAMESPACE BBD713AB-DB19-499E-B37C-B01FA067862A NAME "${folder}" TYPE SHA1 UPPER)
+  string(APPEND removals
+    "    <DirectoryRef Id=\"${folder}\">\n"
+    "      <Component Id=\"folder_${folder}\" Guid=\"${guid}\">\n"
+    "        <RemoveFolder Id=\"remove_${folder}\" On=\"uninstall\"/>\n"
+    "      </Component>\n"
+    "    </DirectoryRef>\n")
+  string(APPEND references "      <ComponentRef Id=\"folder_${folder}\"/>\n")
+endforeach()
+
 file(WRITE ${work}/shortcuts.wxs "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 <Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
   <Fragment>
     <DirectoryRef Id=\"ProgramMenuDir\">
       <Component Id=\"Shortcuts\" Guid=\"BBD713AB-DB19-499E-B37C-B01FA067862A\">
 ${shortcuts}        <RemoveFolder Id=\"ProgramMenuDir\" On=\"uninstall\"/>
-        <RegistryValue Root=\"HKLM\" Key=\"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_NAME}\"
-                       Name=\"Shortcuts\" Type=\"integer\" Value=\"1\" KeyPath=\"yes\"/>
       </Component>
     </DirectoryRef>
-    <ComponentGroup Id=\"Shortcuts\">
+${removals}    <ComponentGroup Id=\"Shortcuts\">
       <ComponentRef Id=\"Shortcuts\"/>
-    </ComponentGroup>
+${references}    </ComponentGroup>
   </Fragment>
 </Wix>
 ")

@@ -324,12 +324,18 @@ nothing_at_startup() {
     { echo "      something in a Startup folder"; return 1; }
 }
 
-entry_checked() { # entry_checked KEY: the uninstall entry names the suite
+entry_checked() { # entry_checked KEY [ICON]: the uninstall entry names the suite
+  local icon=${2:-$(value_of "$1" DisplayIcon)}
   nothing_at_startup &&
   same "$menu_name" "$(value_of "$1" DisplayName)" &&
     same "Orvik" "$(value_of "$1" Publisher)" &&
     same "$suite_version" "$(value_of "$1" DisplayVersion)" &&
-    { [ -n "$(value_of "$1" DisplayIcon)" ] || { echo "      no icon in $1"; false; }; }
+    { [ -f "$(unix_path "${icon%,*}")" ] || { echo "      no icon for $1: [$icon]"; false; }; }
+}
+unix_path() { # the Unix path of a C:\ path, quoted or not
+  local inside=${1//\"/}
+  inside=${inside#[Cc]:\\}
+  echo "$drive/${inside//\\//}"
 }
 
 installs_for_me() {
@@ -360,7 +366,9 @@ uninstalls_for_me() {
   rm -f "$note"
   rmdir "$user_dir"
   ! has_key "$key" && ! has_key 'HKCU\Software\Orvik' || { echo "      registry keys left"; return 1; }
-  same_disk "$disk_before_user"
+  # %LOCALAPPDATA%\Programs is Windows' own folder for programs installed per user,
+  # made by the first of them and shared by all: it stays, as Program Files does.
+  same_disk "$(LC_ALL=C sort -u <<<"$disk_before_user"$'\n'"./users/$(id -un)/AppData/Local/Programs" | LC_ALL=C sort)"
 }
 
 installs_for_everyone() {
@@ -387,9 +395,20 @@ msi_installs() {
   disk_before_msi=$(disk_state)
   wine msiexec /i "$(windows_path "$downloads/${msi##*/}")" /qn >/dev/null 2>&1 ||
     { echo "      msiexec /i failed"; return 1; }
-  all_installed "$machine_dir" && shortcuts_in "$all_menu" || return 1
+  # Windows Installer puts a package for everyone's shortcuts into the shared
+  # Start menu; Wine's puts them into the installing user's, whatever the package
+  # says.
+  local menu=$all_menu
+  [ -d "$menu" ] || { menu=$user_menu; echo "      shortcuts in the user's Start menu, as Wine does"; }
+  all_installed "$machine_dir" && shortcuts_in "$menu" || return 1
   keys=$(msi_entry)
-  same 1 "$(grep -c . <<<"$keys")" && entry_checked "$keys" || return 1
+  # Windows Installer keeps the package's icon with its own records of the product,
+  # not in the entry.
+  local icon
+  icon=$(registry 'HKLM\Software\Classes\Installer\Products' /s |
+    awk -v name="$menu_name" 'BEGIN { RS = "" } index($0, name)' |
+    sed -n 's/^ *ProductIcon *REG_[A-Z_]* *//p')
+  same 1 "$(grep -c . <<<"$keys")" && entry_checked "$keys" "$icon" || return 1
   [ "$(value_of "$keys" WindowsInstaller)" = 0x1 ] || { echo "      not a Windows Installer entry"; return 1; }
   echo "      entry $keys"
 }
@@ -415,10 +434,12 @@ msi_upgrades() { # a newer package replaces the installed one; an older one is r
 msi_uninstalls() {
   wine msiexec /x "$(windows_path "$downloads/newer.msi")" /qn >/dev/null 2>&1 ||
     { echo "      msiexec /x failed"; return 1; }
-  gone "$machine_dir" "$all_menu" || return 1
+  gone "$machine_dir" "$all_menu" "$user_menu" || return 1
   [ -z "$(msi_entry)" ] || { echo "      the uninstall entry is left"; return 1; }
   rm -f "$downloads/newer.msi"
-  same_disk "$disk_before_msi"
+  # C:\Windows\Installer, where Windows Installer keeps the packages it installed, is
+  # there on every Windows; Wine makes it at its first install.
+  same_disk "$(LC_ALL=C sort -u <<<"$disk_before_msi"$'\n'"./windows/Installer" | LC_ALL=C sort)"
 }
 
 # --- Display scaling ------------------------------------------------------------
@@ -433,8 +454,11 @@ scaled() { # scaled VALUE PERCENT: VALUE at the scale, to the nearest pixel
   echo $((($1 * $2 + 50) / 100))
 }
 near() { # near EXPECTED-TIMES-100 ACTUAL: within a pixel
+  within "$1" "$2" 99
+}
+within() { # within EXPECTED-TIMES-100 ACTUAL MARGIN-TIMES-100
   local difference=$(($2 * 100 - $1))
-  [ ${difference#-} -lt 100 ]
+  [ ${difference#-} -le "$3" ]
 }
 
 # The client area of a window, cut out of a picture of the screen.
@@ -462,7 +486,7 @@ distance_to_reference() { # distance_to_reference PROGRAM PERCENT
 
 declare -A position
 scaled_window() { # scaled_window PROGRAM PERCENT
-  local program=$1 percent=$2 info client outer screen origin width height x y result=0
+  local program=$1 percent=$2 info client outer screen width height x y result=0
   start "$suite_dir" "$program"
   info=$(probe window "${part[$program]}" 60) || { stop "$program"; return 1; }
   sleep 1.5
@@ -471,17 +495,17 @@ scaled_window() { # scaled_window PROGRAM PERCENT
   echo "      client $client at dpi $(field dpi "$info")"
   near $((width * percent)) "${client% *}" && near $((height * percent)) "${client#* }" ||
     { echo "      expected about $((width * percent / 100)) x $((height * percent / 100))"; result=1; }
-  # Its client area where it is at 100 %, scaled (the frame's width, which Windows
-  # scales in its own steps, does not count), and on the screen as far as at 100 %.
+  # Where it is at 100 %, scaled: the frame's corner, within the frame's border,
+  # which Windows widens in steps of its own; and on the screen as far as at 100 %.
   read -r -a outer <<<"$(field outer "$info")"
   read -r -a screen <<<"$(field screen "$info")"
-  read -r -a origin <<<"$(field origin "$info")"
   if [ "$percent" = 100 ]; then
-    position[$program]="${origin[*]}"
+    position[$program]="${outer[0]} ${outer[1]}"
   else
     read -r x y <<<"${position[$program]}"
-    near $((x * percent)) "${origin[0]}" && near $((y * percent)) "${origin[1]}" ||
-      { echo "      client area at ${origin[*]}, expected $x $y scaled"; result=1; }
+    within $((x * percent)) "${outer[0]}" $((4 * percent)) &&
+      within $((y * percent)) "${outer[1]}" $((4 * percent)) ||
+      { echo "      frame at ${outer[0]} ${outer[1]}, expected $x $y scaled"; result=1; }
   fi
   [ "${outer[2]}" -le "${screen[0]}" ] && [ "${outer[3]}" -le "${screen[1]}" ] ||
     { echo "      window at ${outer[*]}, past the ${screen[*]} screen"; result=1; }
