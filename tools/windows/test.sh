@@ -94,6 +94,8 @@ mkdir -p "$suite_dir"
 suite_dir=$(ls -d "$suite_dir"/orvik-suite-*-win64)
 echo "Unpacked into $suite_dir"
 
+all_programs="globerond orbites spectrographe cyclotron lanceval lanceval_tuto"
+
 # What each program's stored layout says: its caption and its client size.
 layout() { ls "$root/$1"/*.ui | head -1; }
 caption_of() { sed -n '/name="windowTitle"/{n;s:.*<string[^>]*>\(.*\)</string>.*:\1:p;q}' "$(layout "$1")"; }
@@ -136,6 +138,18 @@ window_shown() { # window_shown FOLDER PROGRAM
   return $result
 }
 
+click_and_watch() { # click_and_watch PROGRAM X Y SHOT: the window's picture twice after a click
+  probe click "${part[$1]}" "$2" "$3"
+  # The spectrograph's whole run takes about two seconds, the globe turns every
+  # 300 ms: look early, and twice.
+  sleep 0.3
+  local after
+  after=$(probe picture "${part[$1]}")
+  sleep 0.5
+  echo "$after $(probe picture "${part[$1]}")"
+  shot "$4"
+}
+
 animates() { # animates PROGRAM
   local program=$1 before still after later
   start "$suite_dir" "$program"
@@ -145,14 +159,7 @@ animates() { # animates PROGRAM
   sleep 1
   still=$(probe picture "${part[$program]}")
   # shellcheck disable=SC2086
-  probe click "${part[$program]}" ${start_click[$program]}
-  # The spectrograph's whole run takes about two seconds, the globe turns every
-  # 300 ms: look early, and twice.
-  sleep 0.3
-  after=$(probe picture "${part[$program]}")
-  sleep 0.5
-  later=$(probe picture "${part[$program]}")
-  shot "$program-animated"
+  read -r after later <<<"$(click_and_watch "$program" ${start_click[$program]} "$program-animated")"
   stop "$program"
   echo "      pictures: $before $still | $after $later"
   [ "$before" = "$still" ] && [ "$after" != "$before" ] && [ "$later" != "$after" ]
@@ -217,29 +224,27 @@ downloads="$drive/téléchargements"
 target="$drive/Orvik installé"
 shortcut_names() {
   local program
-  for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
+  for program in $all_programs; do
     # The entry's own name, not its actions'.
     grep -m1 '^Name=' "$root/$(folder_of $program)/$program.desktop" | cut -d= -f2-
   done
 }
 
 installs_silently() {
-  local menu name program
+  local menu program
   mkdir -p "$downloads"
   cp "$installer" "$downloads/"
   # /D= comes last and unquoted, blanks and all, as NSIS wants it.
   probe run "\"$(windows_path "$downloads/${installer##*/}")\" /S /D=$(windows_path "$target")" ||
     { echo "      the installer failed"; return 1; }
-  for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
+  for program in $all_programs; do
     [ -f "$target/$program.exe" ] || { echo "      $program.exe not installed"; return 1; }
   done
   [ -f "$target/Uninstall.exe" ] || { echo "      no uninstaller"; return 1; }
   menu=$(find "$drive" -path '*Start Menu/Programs/*' -name 'Satellite terrestre.lnk' -printf '%h\n' | head -1)
   [ -n "$menu" ] || { echo "      no Start-menu folder"; return 1; }
   echo "      Start-menu folder: ${menu##*/}"
-  while read -r name; do
-    [ -f "$menu/$name.lnk" ] || { echo "      no shortcut \"$name\" in $menu"; return 1; }
-  done < <(shortcut_names)
+  shortcuts_in "$menu" || return 1
   [ -f "$menu/Uninstall.lnk" ] || { echo "      no uninstaller shortcut"; return 1; }
 }
 
@@ -263,7 +268,6 @@ user_menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/$menu_
 user_dir="$profile/AppData/Local/Programs/Orvik"
 machine_dir="$program_files/Orvik"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
-all_programs="globerond orbites spectrographe cyclotron lanceval lanceval_tuto"
 
 # Everything on drive C: but for the temporary folders, where Wine and the NSIS
 # uninstaller (which copies itself there to delete its folder) come and go.
@@ -520,12 +524,8 @@ scaled_window() { # scaled_window PROGRAM PERCENT
     local before after later
     read -r x y <<<"${start_click[$program]}"
     before=$(probe picture "${part[$program]}")
-    probe click "${part[$program]}" "$(scaled "$x" "$percent")" "$(scaled "$y" "$percent")"
-    sleep 0.3
-    after=$(probe picture "${part[$program]}")
-    sleep 0.5
-    later=$(probe picture "${part[$program]}")
-    shot "$program-$percent-animated"
+    read -r after later <<<"$(click_and_watch "$program" "$(scaled "$x" "$percent")" \
+      "$(scaled "$y" "$percent")" "$program-$percent-animated")"
     [ "$after" != "$before" ] && [ "$later" != "$after" ] || { echo "      no animation after the click"; result=1; }
   fi
   stop "$program" || result=1
@@ -533,7 +533,7 @@ scaled_window() { # scaled_window PROGRAM PERCENT
 }
 
 echo "== Each program shows its window"
-for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
+for program in $all_programs; do
   check "$program: caption and client size" window_shown "$suite_dir" "$program"
 done
 
@@ -558,7 +558,7 @@ check "lanceval: a batch file named with % is not started" \
 
 echo "== The installer"
 check "installs silently, with shortcuts and uninstaller" installs_silently
-for program in globerond orbites spectrographe cyclotron lanceval lanceval_tuto; do
+for program in $all_programs; do
   check "installed $program starts" window_shown "$target" "$program"
 done
 check "uninstalls silently" uninstalls_silently
