@@ -27,6 +27,7 @@ cmake -S "$qt_dir/source" -B "$qt_dir/build" "$@" \
 cmake --build "$qt_dir/build" --parallel "$jobs" >"$qt_dir/build.log" 2>&1 ||
   { tail -40 "$qt_dir/build.log"; exit 1; }
 cmake --install "$qt_dir/build" >"$qt_dir/install.log" 2>&1
-# Only the installed Qt is needed from here on.
-rm -rf "$qt_dir/build" "$qt_dir/source"
+# Only the installed Qt is needed from here on (ORVIK_QT_KEEP_BUILD=1 keeps the source and
+# the build, to rebuild a patched plugin without building the rest again).
+[ -n "${ORVIK_QT_KEEP_BUILD:-}" ] || rm -rf "$qt_dir/build" "$qt_dir/source"
 touch "$qt_dir/complete"
