@@ -6,6 +6,8 @@
 #include <platform/label.h>
 #include <platform/timer.h>
 
+#include <QCoreApplication>
+
 namespace cyclotron {
 
 QString Driver::name() const
@@ -66,6 +68,20 @@ bool Driver::paused()
 QString Driver::state()
 {
     return QStringLiteral("step %1").arg(m_form.Edit1->text());
+}
+
+platform::ProgramUsage Driver::programUsage()
+{
+    // Its two coloured labels are its buttons; the step counter is an edit box.
+    const QList<platform::GestureUse> gestures{
+        {platform::Gesture::Click,
+         QCoreApplication::translate("cyclotron::Driver",
+                                     "sur « Cliquez ! » : lance la particule, ou la relance")},
+        {platform::Gesture::Click,
+         QCoreApplication::translate("cyclotron::Driver",
+                                     "sur « Pause » : met l'animation en pause, puis la reprend")},
+    };
+    return {gestures, true};
 }
 
 std::unique_ptr<platform::Demonstration> createDemonstration()

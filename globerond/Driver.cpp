@@ -7,6 +7,8 @@
 #include <platform/picturebutton.h>
 #include <platform/timer.h>
 
+#include <QCoreApplication>
+
 namespace globerond {
 
 QString Driver::name() const
@@ -78,6 +80,18 @@ bool Driver::paused()
 QString Driver::state()
 {
     return m_form.Label1->caption();
+}
+
+platform::ProgramUsage Driver::programUsage()
+{
+    // The globe and the button it is drawn on both start and stop the day.
+    const QList<platform::GestureUse> gestures{
+        {platform::Gesture::Click,
+         QCoreApplication::translate(
+             "globerond::Driver",
+             "sur le globe ou son bouton : démarre la journée du satellite, ou l'arrête")},
+    };
+    return {gestures, false};
 }
 
 std::unique_ptr<platform::Demonstration> createDemonstration()

@@ -6,6 +6,8 @@
 
 #include <numbers>
 
+#include <QCoreApplication>
+
 namespace orbites {
 
 QString Driver::name() const
@@ -69,6 +71,20 @@ QString Driver::state()
     return QStringLiteral("TransferPhase %1, GeoAngle %2")
         .arg(m_form.transferPhase(), 0, 'f', 4)
         .arg(m_form.geoAngle(), 0, 'f', 2);
+}
+
+platform::ProgramUsage Driver::programUsage()
+{
+    const QList<platform::GestureUse> gestures{
+        {platform::Gesture::Click,
+         QCoreApplication::translate("orbites::Driver", "démarre l'animation, ou la met en pause")},
+        {platform::Gesture::DoubleClick,
+         QCoreApplication::translate("orbites::Driver", "recommence sur une fenêtre effacée")},
+        {platform::Gesture::Hold,
+         QCoreApplication::translate("orbites::Driver",
+                                     "montre une ligne d'explication, tant qu'il dure")},
+    };
+    return {gestures, false};
 }
 
 std::unique_ptr<platform::Demonstration> createDemonstration()

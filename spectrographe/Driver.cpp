@@ -4,6 +4,8 @@
 
 #include <platform/timer.h>
 
+#include <QCoreApplication>
+
 namespace spectrographe {
 
 QString Driver::name() const
@@ -63,6 +65,18 @@ bool Driver::paused()
 QString Driver::state()
 {
     return QStringLiteral("Progress %1").arg(m_form.progress());
+}
+
+platform::ProgramUsage Driver::programUsage()
+{
+    const QList<platform::GestureUse> gestures{
+        {platform::Gesture::Click,
+         QCoreApplication::translate("spectrographe::Driver",
+                                     "démarre l'animation, la met en pause ou la rejoue")},
+        {platform::Gesture::DoubleClick,
+         QCoreApplication::translate("spectrographe::Driver", "efface la fenêtre")},
+    };
+    return {gestures, false};
 }
 
 std::unique_ptr<platform::Demonstration> createDemonstration()

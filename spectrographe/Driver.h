@@ -31,6 +31,11 @@ public:
     int restartLength() const override;
     bool paused() override;
     QString state() override;
+    platform::ProgramUsage usage() const override { return programUsage(); }
+
+    // What the pointer does on the window, for the help; --help reads it too,
+    // before any window exists.
+    static platform::ProgramUsage programUsage();
 
 private:
     TForm1& m_form;

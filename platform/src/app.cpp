@@ -204,12 +204,18 @@ QString ApplicationArguments::display() const
 }
 
 int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind,
-                    ClassroomOptions* options)
+                    ClassroomOptions* options, ProgramUsage (*usage)())
 {
+    // The program's facts are read after the translations are installed, in the
+    // language they are printed in.
+    const auto read = [&](const QStringList& given) {
+        return readCommandLine(given, QString::fromUtf8(program), kind,
+                               usage != nullptr ? usage() : ProgramUsage{});
+    };
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
-    CommandLine line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+    CommandLine line = read(arguments);
     // What is printed here comes before the application object, which translations
     // need: where there is something to print in another language than French, a
     // short-lived core application carries them while the line is read again.
@@ -222,7 +228,7 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
             static char* coreArgv[] = {argv[0], nullptr};
             const QCoreApplication core(coreArgc, coreArgv);
             installLanguage(language);
-            line = readCommandLine(arguments, QString::fromUtf8(program), kind);
+            line = read(arguments);
         }
     }
     if (!line.output.isEmpty()) {

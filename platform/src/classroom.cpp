@@ -9,14 +9,12 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMargins>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -304,67 +302,6 @@ QWidget* Classroom::topWindow() const
     return desktopWindow(&m_form);
 }
 
-void Classroom::showHelp()
-{
-    QWidget* owner = topWindow();
-    if (!m_help) {
-        // A dialog of the window the program shows, which Escape closes and which
-        // does not keep the program alive once its window is closed.
-        m_help = new QDialog(owner);
-        m_help->setObjectName(QStringLiteral("classroomHelp"));
-        m_help->setAttribute(Qt::WA_QuitOnClose, false);
-        m_help->setWindowTitle(tr("Aide : touches et options"));
-        auto* layout = new QVBoxLayout(m_help);
-        auto* text = new QLabel(m_help);
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        text->setFont(fixed);
-        const QString program =
-            m_demonstration ? m_demonstration->name() : QCoreApplication::applicationName();
-        text->setText(commandLineHelp(program, m_kind).trimmed());
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(text);
-        // Closed, it hands the keys back to the program's window, whichever it is.
-        connect(m_help, &QDialog::finished, this, [this] {
-            QWidget* window = topWindow();
-            window->raise();
-            window->activateWindow();
-            if (window != &m_form)
-                window->setFocus();
-        });
-    }
-    placeHelp();
-}
-
-void Classroom::placeHelp()
-{
-    QWidget* owner = topWindow();
-    // Over a full-screen window the help is drawn inside it: some window managers
-    // (weston's, for X11 windows) keep a full-screen window above every other one,
-    // its own dialogs included. Elsewhere it is a window transient for the one
-    // shown, which the window manager keeps above it; one of no window, or of the
-    // form while the stage shows it, could open behind.
-    const bool inside = isFullScreen();
-    if (m_help->parentWidget() != owner || m_help->isWindow() == inside)
-        m_help->setParent(owner, inside ? Qt::WindowFlags(Qt::Widget) : Qt::Dialog);
-    m_help->adjustSize();
-    if (inside) {
-        m_help->setAutoFillBackground(true);
-        QRect box(QPoint(), m_help->size().boundedTo(owner->size()));
-        box.moveCenter(owner->rect().center());
-        m_help->setGeometry(box);
-        m_help->show();
-        m_help->raise();
-        m_help->setFocus();
-        return;
-    }
-    m_help->setWindowFlag(Qt::WindowStaysOnTopHint,
-                          owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    m_help->move(placeOver(m_help->size(), owner));
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
-}
-
 QPoint placeOver(QSize size, const QWidget* owner)
 {
     // Centred on the window, and whole on its screen with the frame the window
@@ -465,6 +402,8 @@ bool Classroom::handleKey(QKeyEvent* key)
 
 bool Classroom::eventFilter(QObject* watched, QEvent* event)
 {
+    if (helpTakes(watched, event))
+        return true;
     if (event->type() == QEvent::KeyPress && belongsHere(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A key reaches the stage's view first and the embedded focus after it, or the

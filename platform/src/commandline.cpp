@@ -1,6 +1,7 @@
 #include "platform/commandline.h"
 
 #include "platform/classroom.h"
+#include "platform/help.h"
 #include "platform/language.h"
 
 #include <QCommandLineOption>
@@ -122,7 +123,7 @@ QString paceName(Pace pace)
     return Classroom::tr("normale");
 }
 
-QString keysHelp(ProgramKind kind)
+QString keysHelp(ProgramKind kind, bool editBox)
 {
     // One text per line, so that a translation aligns its own columns.
     QString text = Classroom::tr("Touches\n");
@@ -137,7 +138,7 @@ QString keysHelp(ProgramKind kind)
         text += Classroom::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
     }
     text += Classroom::tr("  F1             cette aide\n");
-    if (kind == ProgramKind::Animation) {
+    if (kind == ProgramKind::Animation && editBox) {
         text += QStringLiteral("\n");
         text += Classroom::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
                               "saisie : F7, F8 et Page suivante\n"
@@ -151,6 +152,11 @@ QString keysHelp(ProgramKind kind)
 }
 
 QString commandLineHelp(const QString& program, ProgramKind kind)
+{
+    return commandLineHelp(program, kind, ProgramUsage{});
+}
+
+QString commandLineHelp(const QString& program, ProgramKind kind, const ProgramUsage& usage)
 {
     QString text = Classroom::tr("Utilisation : %1 [options]\n").arg(program);
     text += QStringLiteral("\n");
@@ -170,10 +176,16 @@ QString commandLineHelp(const QString& program, ProgramKind kind)
                           "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
                           "en minuscules (slow, EN).\n");
     text += QStringLiteral("\n");
-    return text + keysHelp(kind);
+    return text + keysHelp(kind, usage.editBox);
 }
 
 CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind)
+{
+    return readCommandLine(arguments, program, kind, ProgramUsage{});
+}
+
+CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind,
+                            const ProgramUsage& usage)
 {
     CommandLine result;
     QCommandLineParser parser;
@@ -249,7 +261,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     }
     if (parser.isSet(help)) {
         result.proceed = false;
-        result.output = commandLineHelp(program, kind);
+        result.output = commandLineHelp(program, kind, usage);
         return result;
     }
     if (parser.isSet(version)) {

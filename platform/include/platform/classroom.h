@@ -90,6 +90,8 @@ public:
     void savePictureAs();
     QString defaultPictureName() const;
 
+    // Shows the help: the keys, gestures and options of this program where it runs.
+    // Called while the help is shown (F1 again, the page's Help button), it closes it.
     void showHelp();
     QWidget* helpWindow() const { return m_help.data(); }
     // The short notice of the pace, shown over the window when it changes.
@@ -107,10 +109,19 @@ private:
     QMargins frameMargins() const;
     bool screenHasRoom() const;
     void showNotice(const QString& text);
-    // Shows the help over the window shown now, or inside it in full screen.
+    // Shows the help over the window shown now, or inside it in full screen and in a
+    // page.
     void placeHelp();
     // Moves the help, if it was `shown` before a switch, over the window shown after.
     void keepHelpOver(bool shown);
+    // Puts in the help the text for a window of its own or for inside the window.
+    void fillHelp(bool inside);
+    // Sizes the help drawn inside `owner` at the classroom's scale, whole in it.
+    void fitHelpInside(QWidget* owner);
+    bool helpShownInside() const;
+    // Closes the help drawn inside the window at a press outside it, which the
+    // program then never sees; true for an event taken so.
+    bool helpTakes(QObject* watched, QEvent* event);
     QWidget* topWindow() const;
     void runLater(std::function<void()> action);
 
@@ -122,6 +133,13 @@ private:
     QRect m_formGeometry;
     std::unique_ptr<Stage> m_stage;
     QPointer<QDialog> m_help;
+    // What the help shows now, and whether it is the text for inside the window.
+    QPointer<QWidget> m_helpText;
+    bool m_helpInside = false;
+    // A press that closed the help: its release, and a double click made of it and
+    // the next press, are the help's too.
+    bool m_helpReleasePending = false;
+    bool m_helpClosedByPress = false;
     QLabel* m_notice = nullptr;
     QTimer* m_noticeTimer = nullptr;
     QTimer* m_later = nullptr;

@@ -18,6 +18,8 @@ inline constexpr qreal kMaxZoom = 4.0;
 // does when nothing is asked.
 enum class ProgramKind { Animation, Launcher };
 
+struct ProgramUsage;
+
 struct ClassroomOptions {
     qreal zoom = 1.0;
     // Whether --zoom was given, even as 1.
@@ -42,15 +44,20 @@ struct CommandLine {
 // -platform and -display are left for the application object; the others are
 // refused as unknown.
 CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind);
+// The same for a program whose own facts the help tells (its edit box).
+CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind,
+                            const ProgramUsage& usage);
 
 // A value from the command line as an error line names it: control characters
 // written as escapes (\n, \e, \x07), so that the line stays one line and sends the
 // terminal nothing, and a long value cut after its first characters.
 QString shownValue(const QString& value);
 
-// The French text of --help and of the help window: the keys and the options.
+// The French text of --help: the options and the keys, with the paragraph on the
+// edit box for a program that has one.
 QString commandLineHelp(const QString& program, ProgramKind kind);
-QString keysHelp(ProgramKind kind);
+QString commandLineHelp(const QString& program, ProgramKind kind, const ProgramUsage& usage);
+QString keysHelp(ProgramKind kind, bool editBox);
 
 // The program's version, as --version prints it.
 QString programVersion();

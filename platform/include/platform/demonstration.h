@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/help.h"
+
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -65,6 +67,12 @@ public:
 
     // The model's state in a few words, for reports.
     virtual QString state() = 0;
+
+    // What the pointer does on the program's window and whether the window has an
+    // edit box, in the language installed, for the program's help. A program
+    // states it once as a static programUsage(), which --help reads before any
+    // window exists, and returns it here; a stand-in says nothing.
+    virtual ProgramUsage usage() const { return {}; }
 };
 
 // A driver together with the form it drives, for tools that create the window
