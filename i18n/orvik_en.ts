@@ -23,6 +23,19 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>cyclotron::Driver</name>
+    <message>
+        <location filename="../cyclotron/Driver.cpp" line="+78"/>
+        <source>sur « Cliquez ! » : lance la particule, ou la relance</source>
+        <translation>on “Click!”: starts the particle, or starts it again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>sur « Pause » : met l&apos;animation en pause, puis la reprend</source>
+        <translation>on “Pause”: pauses the animation, then resumes it</translation>
+    </message>
+</context>
+<context>
     <name>cyclotron::TForm1</name>
     <message>
         <location filename="../cyclotron/Unit1.ui" line="+9"/>
@@ -66,6 +79,14 @@ Please verify the correct file name was given.</translation>
         <location line="+1"/>
         <source>- Potentiels +  </source>
         <translation>- Potentials +  </translation>
+    </message>
+</context>
+<context>
+    <name>globerond::Driver</name>
+    <message>
+        <location filename="../globerond/Driver.cpp" line="+90"/>
+        <source>sur le globe ou son bouton : démarre la journée du satellite, ou l&apos;arrête</source>
+        <translation>on the globe or its button: starts the satellite&apos;s day, or stops it</translation>
     </message>
 </context>
 <context>
@@ -142,6 +163,24 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>orbites::Driver</name>
+    <message>
+        <location filename="../orbites/Driver.cpp" line="+80"/>
+        <source>démarre l&apos;animation, ou la met en pause</source>
+        <translation>starts the animation, or pauses it</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>recommence sur une fenêtre effacée</source>
+        <translation>starts over on a cleared window</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>montre une ligne d&apos;explication, tant qu&apos;il dure</source>
+        <translation>shows a line of explanation, while it lasts</translation>
+    </message>
+</context>
+<context>
     <name>orbites::TForm1</name>
     <message>
         <location filename="../orbites/Unit1.ui" line="+9"/>
@@ -190,7 +229,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/commandline.cpp" line="+116"/>
+        <location filename="../platform/src/commandline.cpp" line="+117"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -293,7 +332,7 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Utilisation : %1 [options]
 </source>
         <translation>Usage: %1 [options]
@@ -358,7 +397,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 </translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+40"/>
         <source>%1 : %2 (%1 --help donne la liste des options)</source>
         <translation>%1: %2 (%1 --help lists the options)</translation>
     </message>
@@ -399,7 +438,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>langue « %1 » inconnue : %2</source>
         <translation>unknown language &quot;%1&quot;: %2</translation>
     </message>
@@ -409,18 +448,18 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+232"/>
+        <location filename="../platform/src/classroom.cpp" line="+257"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
     </message>
     <message>
-        <location filename="../platform/src/picture.cpp" line="+59"/>
+        <location filename="../platform/src/picture.cpp" line="+78"/>
         <source>l&apos;image n&apos;a pas pu être faite</source>
         <translation>the picture could not be made</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <location line="+28"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
@@ -438,12 +477,17 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 %2</translation>
     </message>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+50"/>
+        <location filename="../platform/src/helpwindow.cpp" line="+58"/>
         <source>Aide : touches et options</source>
         <translation>Help: keys and options</translation>
     </message>
     <message>
-        <location filename="../platform/src/app.cpp" line="+42"/>
+        <location line="+4"/>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/app.cpp" line="+44"/>
         <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>
@@ -451,6 +495,279 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <location line="+5"/>
         <source>%1 : l&apos;affichage « %2 » ne répond pas ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: display &quot;%2&quot; does not answer; run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/help.cpp" line="+18"/>
+        <source>Toucher ou clic</source>
+        <translation>Tap or click</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Deux touchers rapides ou double clic</source>
+        <translation>Two quick taps or double click</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Appui long ou bouton maintenu</source>
+        <translation>Long press or held button</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clic</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double clic</source>
+        <translation>Double click</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bouton maintenu</source>
+        <translation>Held button</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Au doigt ou à la souris</source>
+        <translation>With a finger or the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Souris</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Boutons de la page</source>
+        <translation>The page&apos;s buttons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plein écran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>la page en plein écran, et retour</source>
+        <translation>the page in full screen, and back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plus lent</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ralentit l&apos;animation : rapide, normale, lente (un quart)</source>
+        <translation>slows the animation down: fast, normal, slow (a quarter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plus vite</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>l&apos;accélère : lente, normale, rapide (deux fois)</source>
+        <translation>speeds it up: slow, normal, fast (twice)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Étape</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+26"/>
+        <source>une étape, quand l&apos;animation est en pause</source>
+        <translation>one step, while the animation is paused</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+29"/>
+        <source>télécharge l&apos;image de la fenêtre (PNG)</source>
+        <translation>downloads the window&apos;s picture (PNG)</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+26"/>
+        <source>copie l&apos;image de la fenêtre</source>
+        <translation>copies the window&apos;s picture</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+30"/>
+        <source>montre cette aide, et la ferme</source>
+        <translation>shows this help, and closes it</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Touches</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entrée ou Espace</source>
+        <translation>Enter or Space</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>démarre l&apos;animation, quand la fenêtre a le focus</source>
+        <translation>starts the animation, while the window has the focus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>demande au navigateur le plein écran, et retour</source>
+        <translation>asks the browser for full screen, and back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>plein écran, et retour</source>
+        <translation>full screen, and back</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Échap</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ferme cette aide, puis quitte le plein écran</source>
+        <translation>closes this help, then leaves full screen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>- ou F7</source>
+        <translation>- or F7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>plus lent (vitesses : lente, normale, rapide)</source>
+        <translation>slower (speeds: slow, normal, fast)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>+ ou F8</source>
+        <translation>+ or F8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>plus rapide</source>
+        <translation>faster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page suivante ou flèche droite</source>
+        <translation>Page Down or Right arrow</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>enregistre l&apos;image de la fenêtre (PNG)</source>
+        <translation>saves the window&apos;s picture (PNG)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dans la zone de saisie, le compteur d&apos;étapes, - + et la flèche droite restent à la saisie : F7, F8 et Page suivante y servent toujours, et Ctrl+C y copie le texte choisi. Le compteur est réécrit à chaque étape : ses touches servent à choisir et copier le compte, l&apos;animation en pause.</source>
+        <translation>In the edit box, the step counter, - + and the Right arrow stay with the typing: F7, F8 and Page Down still work there, and Ctrl+C copies the selected text. The counter is rewritten at each step: its keys are for selecting and copying the count while the animation is paused.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Options de la ligne de commande</source>
+        <translation>Command-line options</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)</source>
+        <translation>the window F times larger (1 to 4, 1.5 for example)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>en plein écran, pour le vidéoprojecteur</source>
+        <translation>in full screen, for the projector</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--speed VITESSE</source>
+        <translation>--speed SPEED</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>la vitesse de départ : slow, normal ou fast</source>
+        <translation>the starting speed: slow, normal or fast</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>--lang LANGUE</source>
+        <translation>--lang LANGUAGE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>la langue des textes : %1 (par défaut, celle du système)</source>
+        <translation>the language of the texts: %1 (by default, the system&apos;s)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>écrit l&apos;aide ou la version, et s&apos;arrête</source>
+        <translation>prints the help or the version, and ends</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Par exemple : %1 --fullscreen --lang en</source>
+        <translation>For example: %1 --fullscreen --lang en</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Options de l&apos;adresse de la page</source>
+        <translation>Options in the page&apos;s address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>les textes en anglais (?lang=fr : en français)</source>
+        <translation>the texts in English (?lang=fr: in French)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>la fenêtre au plus deux fois plus grande (de 1 à 4 ; ?zoom=1 : à sa taille)</source>
+        <translation>the window at most twice as large (1 to 4; ?zoom=1: at its own size)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sans la barre de boutons</source>
+        <translation>without the bar of buttons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Elles se suivent, liées par &amp; : %1.html?lang=en&amp;speed=slow</source>
+        <translation>They follow one another, joined by &amp;: %1.html?lang=en&amp;speed=slow</translation>
+    </message>
+</context>
+<context>
+    <name>spectrographe::Driver</name>
+    <message>
+        <location filename="../spectrographe/Driver.cpp" line="+74"/>
+        <source>démarre l&apos;animation, la met en pause ou la rejoue</source>
+        <translation>starts the animation, pauses it or plays it again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>efface la fenêtre</source>
+        <translation>clears the window</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@ HelpSection commandLineOptions(const QString& program, ProgramKind kind)
     HelpSection section;
     section.title = Classroom::tr("Options de la ligne de commande");
     section.lines.append(
-        {Classroom::tr("--zoom F"),
+        {QStringLiteral("--zoom F"),
          Classroom::tr("la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)")});
     section.lines.append(
         {QStringLiteral("--fullscreen"), Classroom::tr("en plein écran, pour le vidéoprojecteur")});
