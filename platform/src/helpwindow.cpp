@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtGlobal>
 #if QT_CONFIG(scroller)
@@ -48,6 +49,15 @@ void Classroom::showHelp()
     if (m_help && m_help->isVisible()) {
         m_help->reject();
         return;
+    }
+    if (m_helpRefit == nullptr) {
+        m_helpRefit = new QTimer(this);
+        m_helpRefit->setSingleShot(true);
+        m_helpRefit->setInterval(0);
+        connect(m_helpRefit, &QTimer::timeout, this, [this] {
+            if (helpShownInside())
+                placeHelp();
+        });
     }
     if (!m_help) {
         // A dialog of the window the program shows, which Escape closes and which
@@ -220,13 +230,7 @@ bool Classroom::helpTakes(QObject* watched, QEvent* event)
     // The window changed size (a page resized, a phone turned): the help follows
     // once the stage has taken its new scale.
     if (type == QEvent::Resize && watched == stage() && helpShownInside()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (helpShownInside())
-                    placeHelp();
-            },
-            Qt::QueuedConnection);
+        m_helpRefit->start();
         return false;
     }
     // F1 in the help's own window closes it, as F1 on the program's window does.

@@ -140,6 +140,8 @@ private:
     // the next press, are the help's too.
     bool m_helpReleasePending = false;
     bool m_helpClosedByPress = false;
+    // Sizes the help again once the window has changed size.
+    QTimer* m_helpRefit = nullptr;
     QLabel* m_notice = nullptr;
     QTimer* m_noticeTimer = nullptr;
     QTimer* m_later = nullptr;
