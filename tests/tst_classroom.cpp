@@ -4,6 +4,7 @@
 // the keys left to the focused control, and the command line. CTest gives it an
 // offscreen screen of 1920 x 1080 (tests/common/offscreen-1920x1080.json).
 
+#include "lesson.h"
 #include "testkit.h"
 
 #include "demos.h"
@@ -48,43 +49,9 @@ using platform::Classroom;
 using platform::ClassroomOptions;
 using platform::Pace;
 using platform::ProgramKind;
+using testkit::Lesson;
 
 namespace {
-
-// One program's real window with its driver and its classroom.
-struct Lesson {
-    explicit Lesson(const QString& program, bool clockByHand = true)
-        : demo(demos::create(program))
-        , classroom(demo->form(), ProgramKind::Animation, demo.get())
-    {
-        if (clockByHand)
-            platform::driveByHand(demo->timer());
-        demo->canvas().setRecording(true);
-    }
-
-    // Shows the window as the options say and waits until it is active.
-    [[nodiscard]] bool open(const ClassroomOptions& options = {})
-    {
-        classroom.show(options);
-        QWidget* shown = window();
-        if (!QTest::qWaitForWindowExposed(shown))
-            return false;
-        shown->activateWindow();
-        return QTest::qWaitForWindowActive(shown);
-    }
-
-    QWidget* window() const { return classroom.stage() ? classroom.stage() : &demo->form(); }
-
-    void key(Qt::Key code, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::keyClick(testkit::windowOf(window()), code, modifiers);
-    }
-
-    QWidget* control(const char* name) const { return demo->form().findChild<QWidget*>(name); }
-
-    std::unique_ptr<platform::Demonstration> demo;
-    Classroom classroom;
-};
 
 // The calls each of the first `count` ticks draws, taken tick by tick.
 class TickRecorder {

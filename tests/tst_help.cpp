@@ -4,6 +4,7 @@
 // its first click again. CTest runs it on an offscreen screen of 1920 x 1080 (a
 // projector) and again on one of 320 x 568 (a phone held upright).
 
+#include "lesson.h"
 #include "testkit.h"
 
 #include "demos.h"
@@ -39,59 +40,46 @@ Q_DECLARE_METATYPE(platform::HelpPlace)
 
 namespace {
 
-// One program's real window with its driver and its classroom.
-struct Lesson {
-    explicit Lesson(const QString& program)
-        : demo(demos::create(program))
-        , classroom(demo->form(), ProgramKind::Animation, demo.get())
-    {
-        testkit::takeClock(*demo);
-    }
+using testkit::Lesson;
 
-    [[nodiscard]] bool open(bool fullScreen)
-    {
-        ClassroomOptions options;
-        options.fullScreen = fullScreen;
-        classroom.show(options);
-        QWidget* shown = window();
-        if (!QTest::qWaitForWindowExposed(shown))
-            return false;
-        shown->activateWindow();
-        return QTest::qWaitForWindowActive(shown);
-    }
+// Shows the program's window, in full screen or as it is, and waits until it is active.
+[[nodiscard]] bool open(Lesson& lesson, bool fullScreen)
+{
+    ClassroomOptions options;
+    options.fullScreen = fullScreen;
+    return lesson.open(options);
+}
 
-    QWidget* window() const { return classroom.stage() ? classroom.stage() : &demo->form(); }
+// Where the start spot is drawn in the stage: the middle of its pixel.
+QPoint startOnStage(const Lesson& lesson)
+{
+    const platform::Spot spot = lesson.demo->startSpot();
+    const QPoint inForm = spot.widget->mapTo(&lesson.demo->form(), spot.at);
+    auto* stage = static_cast<QGraphicsView*>(lesson.classroom.stage());
+    return stage->viewportTransform().map(QPointF(inForm) + QPointF(0.5, 0.5)).toPoint();
+}
 
-    void key(Qt::Key code) { QTest::keyClick(testkit::windowOf(window()), code); }
+[[nodiscard]] bool openHelp(Lesson& lesson)
+{
+    lesson.key(Qt::Key_F1);
+    return QTest::qWaitFor([&] {
+        return lesson.classroom.helpWindow() != nullptr
+            && lesson.classroom.helpWindow()->isVisible();
+    });
+}
 
-    // Where a point of the form is drawn in the stage: the middle of its pixel.
-    QPoint onStage(QPoint inForm) const
-    {
-        auto* stage = static_cast<QGraphicsView*>(classroom.stage());
-        return stage->viewportTransform().map(QPointF(inForm) + QPointF(0.5, 0.5)).toPoint();
-    }
+QPushButton* closeButton(const Lesson& lesson)
+{
+    return lesson.classroom.helpWindow()->findChild<QPushButton*>(
+        QStringLiteral("classroomHelpClose"));
+}
 
-    QPoint startOnStage() const
-    {
-        const platform::Spot spot = demo->startSpot();
-        return onStage(spot.widget->mapTo(&demo->form(), spot.at));
-    }
-
-    [[nodiscard]] bool openHelp()
-    {
-        key(Qt::Key_F1);
-        return QTest::qWaitFor([this] { return help() != nullptr && help()->isVisible(); });
-    }
-
-    QWidget* help() const { return classroom.helpWindow(); }
-    QPushButton* closeButton() const
-    {
-        return help()->findChild<QPushButton*>(QStringLiteral("classroomHelpClose"));
-    }
-
-    std::unique_ptr<platform::Demonstration> demo;
-    Classroom classroom;
-};
+// A tap of one finger.
+void tap(QWindow* window, QPointingDevice* finger, QPoint at)
+{
+    QTest::touchEvent(window, finger).press(0, at);
+    QTest::touchEvent(window, finger).release(0, at);
+}
 
 platform::ProgramUsage usageOf(const QString& program)
 {
@@ -331,11 +319,11 @@ void TestHelp::insideTheWindowFitsAndScales()
 {
     QFETCH(QString, program);
     Lesson lesson(program);
-    QVERIFY(lesson.open(true));
+    QVERIFY(open(lesson, true));
     QWidget* stage = lesson.window();
     QCOMPARE(stage->size(), stage->screen()->geometry().size());
-    QVERIFY(lesson.openHelp());
-    QWidget* help = lesson.help();
+    QVERIFY(openHelp(lesson));
+    QWidget* help = lesson.classroom.helpWindow();
 
     // Drawn inside the window, whole, its close button too.
     QVERIFY(!help->isWindow());
@@ -346,7 +334,7 @@ void TestHelp::insideTheWindowFitsAndScales()
                             .arg(help->y())
                             .arg(help->width())
                             .arg(help->height())));
-    QPushButton* close = lesson.closeButton();
+    QPushButton* close = closeButton(lesson);
     QVERIFY(close->isVisible());
     QVERIFY(stage->rect().contains(QRect(close->mapTo(stage, QPoint(0, 0)), close->size())));
 
@@ -405,21 +393,21 @@ void TestHelp::closing()
     // click anywhere on its window's surface.
     QFETCH(Way, way);
     Lesson lesson(QStringLiteral("spectrographe"));
-    QVERIFY(lesson.open(true));
+    QVERIFY(open(lesson, true));
     QWidget* stage = lesson.window();
     QWindow* window = testkit::windowOf(stage);
-    QVERIFY(lesson.openHelp());
-    QWidget* help = lesson.help();
+    QVERIFY(openHelp(lesson));
+    QWidget* help = lesson.classroom.helpWindow();
     QVERIFY(!help->isWindow());
 
     // A point of the window, outside the help, where a click starts the run: the
     // start spot, or beside the help on the same row where the help covers it.
-    QPoint start = lesson.startOnStage();
+    QPoint start = startOnStage(lesson);
     if (help->geometry().contains(start))
         start.setX(help->geometry().right() + 3);
     QVERIFY2(lesson.classroom.formArea().contains(stage->mapToGlobal(start)),
              "no part of the window outside the help");
-    const QPoint button = lesson.closeButton()->mapTo(stage, lesson.closeButton()->rect().center());
+    const QPoint button = closeButton(lesson)->mapTo(stage, closeButton(lesson)->rect().center());
     QPointingDevice* finger = QTest::createTouchDevice();
     const int hidden = lesson.demo->form().hideCount();
     const QString before = lesson.demo->state();
@@ -429,15 +417,13 @@ void TestHelp::closing()
         QTest::mouseClick(window, Qt::LeftButton, {}, button);
         break;
     case Way::CloseButtonByTouch:
-        QTest::touchEvent(window, finger).press(0, button);
-        QTest::touchEvent(window, finger).release(0, button);
+        tap(window, finger, button);
         break;
     case Way::ClickOutside:
         QTest::mouseClick(window, Qt::LeftButton, {}, start);
         break;
     case Way::TapOutside:
-        QTest::touchEvent(window, finger).press(0, start);
-        QTest::touchEvent(window, finger).release(0, start);
+        tap(window, finger, start);
         break;
     case Way::DoubleClickOutside:
         QTest::mouseDClick(window, Qt::LeftButton, {}, start);
@@ -471,9 +457,9 @@ void TestHelp::windowOfItsOwn()
     // On a desktop window shown as it is, a window of its own over the program's,
     // which leaves the program usable beside it.
     Lesson lesson(QStringLiteral("orbites"));
-    QVERIFY(lesson.open(false));
-    QVERIFY(lesson.openHelp());
-    QWidget* help = lesson.help();
+    QVERIFY(open(lesson, false));
+    QVERIFY(openHelp(lesson));
+    QWidget* help = lesson.classroom.helpWindow();
     QVERIFY(help->isWindow());
     QVERIFY(QTest::qWaitForWindowExposed(help));
 
@@ -483,13 +469,13 @@ void TestHelp::windowOfItsOwn()
     QVERIFY(help->isVisible());
 
     // Its own button closes it.
-    QPushButton* close = lesson.closeButton();
+    QPushButton* close = closeButton(lesson);
     QTest::mouseClick(testkit::windowOf(help), Qt::LeftButton, {},
                       close->mapTo(help, close->rect().center()));
     QTRY_VERIFY(!help->isVisible());
 
     // F1 opens it, and F1 in it closes it again.
-    QVERIFY(lesson.openHelp());
+    QVERIFY(openHelp(lesson));
     help->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(testkit::windowOf(help), Qt::Key_F1);
