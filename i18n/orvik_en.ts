@@ -477,7 +477,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 %2</translation>
     </message>
     <message>
-        <location filename="../platform/src/helpwindow.cpp" line="+58"/>
+        <location filename="../platform/src/helpwindow.cpp" line="+68"/>
         <source>Aide : touches et options</source>
         <translation>Help: keys and options</translation>
     </message>
@@ -672,7 +672,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
     </message>
     <message>
         <location line="+1"/>
-        <source>Page suivante ou flèche droite</source>
+        <source>Page suivante ou Flèche droite</source>
         <translation>Page Down or Right arrow</translation>
     </message>
     <message>

@@ -79,7 +79,7 @@ HelpSection keys(ProgramKind kind, const ProgramUsage& usage, HelpPlace place)
         section.lines.append({Classroom::tr("- ou F7"),
                               Classroom::tr("plus lent (vitesses : lente, normale, rapide)")});
         section.lines.append({Classroom::tr("+ ou F8"), Classroom::tr("plus rapide")});
-        section.lines.append({Classroom::tr("Page suivante ou flèche droite"),
+        section.lines.append({Classroom::tr("Page suivante ou Flèche droite"),
                               Classroom::tr("une étape, quand l'animation est en pause")});
         section.lines.append(
             {QStringLiteral("Ctrl+C"), Classroom::tr("copie l'image de la fenêtre")});
