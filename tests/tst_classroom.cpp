@@ -1031,8 +1031,8 @@ void TestClassroom::helpLists()
     for (const char* word : {"F11", "Échap", "F7", "F8", "Page suivante", "Flèche droite", "Ctrl+C",
                              "Ctrl+S", "F1", "--zoom", "--fullscreen", "--speed"})
         QVERIFY2(text->text().contains(QString::fromUtf8(word)), word);
-    // What the cyclotron's edit box, the step counter, is for.
-    QVERIFY(text->text().contains(QStringLiteral("compteur d'étapes, réécrit à chaque étape")));
+    // The cyclotron's edit box is the cyclotron's alone: orbites' help says nothing of it.
+    QVERIFY(!text->text().contains(QStringLiteral("zone de saisie")));
     // A window of its own: the program's window keeps its place and its drawings.
     QVERIFY(lesson.classroom.helpWindow()->isWindow());
     QVERIFY(lesson.demo->form().isVisible());

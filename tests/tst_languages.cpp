@@ -457,11 +457,11 @@ void TestLanguages::classroomTexts()
     classroom.showHelp();
     QCOMPARE(classroom.helpWindow()->windowTitle(), QStringLiteral("Help: keys and options"));
     const QString help = classroom.helpWindow()->findChild<QLabel*>()->text();
-    QVERIFY2(help.startsWith(QStringLiteral("Usage: orbites [options]\n\nOptions\n")),
-             qPrintable(help));
-    QVERIFY2(help.contains(
-                 QStringLiteral("  Page Down      one step, while the animation is paused\n")),
-             qPrintable(help));
+    QVERIFY2(help.startsWith(QStringLiteral("<h3>Help: keys and options</h3>")), qPrintable(help));
+    QVERIFY2(
+        help.contains(QStringLiteral(
+            "<b>Page Down or Right arrow</b></td><td>one step, while the animation is paused")),
+        qPrintable(help));
     classroom.helpWindow()->close();
 
     const QString program = QStringLiteral("orbites");

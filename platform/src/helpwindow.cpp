@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -98,23 +98,38 @@ void Classroom::placeHelp()
     const bool inside = browser::active() || isFullScreen();
     if (m_help->parentWidget() != owner || m_help->isWindow() == inside)
         m_help->setParent(owner, inside ? Qt::WindowFlags(Qt::Widget) : Qt::Dialog);
-    fillHelp(inside);
+    fillHelp();
+    // The help's own sizes at scale 1: the application's font, the style's margins.
+    const QFontMetricsF metrics(QApplication::font(m_help));
+    const int margin = m_help->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int preferred =
+        static_cast<int>(std::ceil(metrics.averageCharWidth() * kLineCharacters)) + 2 * margin;
     if (inside) {
+        // As large as the form is drawn, so that it reads from the back of the room
+        // as the form does, but never so large that a line no longer fits the window.
+        const qreal scale = helpScale(this->scale(), owner->width() - 2 * kEdge, preferred);
+        const int edge = static_cast<int>(std::lround(kEdge * scale));
+        QRect box(QPoint(),
+                  sizeHelp(scale, preferred, owner->size().shrunkBy({edge, edge, edge, edge})));
+        box.moveCenter(owner->rect().center());
         m_help->setAutoFillBackground(true);
-        fitHelpInside(owner);
+        m_help->setMaximumSize(owner->size());
+        m_help->setGeometry(box);
         m_help->show();
         m_help->raise();
         m_help->setFocus();
         return;
     }
-    // A window of its own, at the desktop's own sizes.
-    m_help->setFont(QFont());
-    m_help->layout()->setContentsMargins(-1, -1, -1, -1);
-    m_help->layout()->setSpacing(-1);
-    m_help->findChild<QPushButton*>(QStringLiteral("classroomHelpClose"))->setMinimumSize(0, 0);
-    m_help->setMinimumSize(0, 0);
+    // A window of its own at the desktop's own sizes, whole on the screen.
+    const QScreen* screen = owner->screen();
+    QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (screen != nullptr && !screen->availableGeometry().isEmpty())
+        room = screen->availableGeometry()
+                   .size()
+                   .shrunkBy(frameMargins())
+                   .shrunkBy({kEdge, kEdge, kEdge, kEdge});
     m_help->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_help->adjustSize();
+    m_help->resize(sizeHelp(1.0, preferred, room));
     m_help->setWindowFlag(Qt::WindowStaysOnTopHint,
                           owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     m_help->move(placeOver(m_help->size(), owner));
@@ -123,30 +138,14 @@ void Classroom::placeHelp()
     m_help->activateWindow();
 }
 
-void Classroom::fillHelp(bool inside)
+void Classroom::fillHelp()
 {
-    if (m_helpText && m_helpInside == inside)
+    if (m_helpText)
         return;
-    delete m_helpText.data();
-    m_helpInside = inside;
     auto* layout = static_cast<QVBoxLayout*>(m_help->layout());
     const QString program =
         m_demonstration ? m_demonstration->name() : QCoreApplication::applicationName();
     const ProgramUsage usage = m_demonstration ? m_demonstration->usage() : ProgramUsage{};
-    if (!inside) {
-        // FIXME: the window of its own still shows --help's text in a fixed font,
-        // the cyclotron's edit box told for every animation, as the desktop's tests
-        // of this window still ask; the readable help below is meant for it too.
-        auto* text = new QLabel(m_help);
-        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        ProgramUsage told = usage;
-        told.editBox = m_kind == ProgramKind::Animation;
-        text->setText(commandLineHelp(program, m_kind, told).trimmed());
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->insertWidget(0, text);
-        m_helpText = text;
-        return;
-    }
     // Readable text that wraps, at any width down to a phone's, scrolling inside
     // itself when the window is too short for it.
     auto* scroll = new QScrollArea(m_help);
@@ -169,20 +168,9 @@ void Classroom::fillHelp(bool inside)
     m_helpText = scroll;
 }
 
-void Classroom::fitHelpInside(QWidget* owner)
+QSize Classroom::sizeHelp(qreal scale, int preferred, QSize room)
 {
-    // The help's own sizes at scale 1: the application's font, the style's margins.
     const QFont base = QApplication::font(m_help);
-    const QFontMetricsF metrics(base);
-    QStyle* style = m_help->style();
-    const int margin = style->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    const int spacing = style->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
-    const int preferred =
-        static_cast<int>(std::ceil(metrics.averageCharWidth() * kLineCharacters)) + 2 * margin;
-
-    // As large as the form is drawn, so that it reads from the back of the room as
-    // the form does, but never so large that a line no longer fits the window.
-    const qreal scale = helpScale(this->scale(), owner->width() - 2 * kEdge, preferred);
     QFont font = base;
     if (scale != 1.0) {
         const qreal size = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize();
@@ -192,31 +180,27 @@ void Classroom::fitHelpInside(QWidget* owner)
     const auto scaled = [scale](qreal length) {
         return static_cast<int>(std::lround(length * scale));
     };
+    QStyle* style = m_help->style();
+    const int margin = scaled(style->pixelMetric(QStyle::PM_LayoutLeftMargin));
     auto* layout = m_help->layout();
-    layout->setContentsMargins(scaled(margin), scaled(margin), scaled(margin), scaled(margin));
-    layout->setSpacing(scaled(spacing));
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(scaled(style->pixelMetric(QStyle::PM_LayoutVerticalSpacing)));
+    // A touch-sized button.
     auto* close = m_help->findChild<QPushButton*>(QStringLiteral("classroomHelpClose"));
     const QFontMetrics fontMetrics(m_help->font());
     close->setMinimumSize(fontMetrics.horizontalAdvance(close->text()) + 2 * fontMetrics.height(),
                           static_cast<int>(std::lround(fontMetrics.height() * kButtonLines)));
 
-    // Whole inside the window, and no taller than its text needs.
-    const int edge = scaled(kEdge);
-    const QRect room = owner->rect().adjusted(edge, edge, -edge, -edge);
+    // Whole in the room, and no taller than its text needs.
     const int width = std::clamp(scaled(preferred), 1, std::max(1, room.width()));
     auto* scroll = static_cast<QScrollArea*>(m_helpText.data());
-    const int textWidth = std::max(1, width - 2 * scaled(margin));
-    const int textHeight = scroll->widget()->heightForWidth(textWidth);
-    const int needed = 2 * scaled(margin) + textHeight + layout->spacing()
+    const int textHeight = scroll->widget()->heightForWidth(std::max(1, width - 2 * margin));
+    const int needed = 2 * margin + textHeight + layout->spacing()
         + close->minimumSizeHint().expandedTo(close->minimumSize()).height();
-    const int height = std::clamp(needed, 1, std::max(1, room.height()));
     m_help->setMinimumSize(0, 0);
-    m_help->setMaximumSize(owner->size());
-    QRect box(0, 0, width, height);
-    box.moveCenter(owner->rect().center());
-    m_help->setGeometry(box);
     // Back to the top at each showing.
     scroll->verticalScrollBar()->setValue(0);
+    return {width, std::clamp(needed, 1, std::max(1, room.height()))};
 }
 
 bool Classroom::helpShownInside() const

@@ -114,10 +114,11 @@ private:
     void placeHelp();
     // Moves the help, if it was `shown` before a switch, over the window shown after.
     void keepHelpOver(bool shown);
-    // Puts in the help the text for a window of its own or for inside the window.
-    void fillHelp(bool inside);
-    // Sizes the help drawn inside `owner` at the classroom's scale, whole in it.
-    void fitHelpInside(QWidget* owner);
+    // Puts its text in the help, once.
+    void fillHelp();
+    // Sets the help's fonts and sizes at `scale` and returns the size it takes in
+    // `room`: `preferred` pixels wide at scale 1, as tall as its text needs.
+    QSize sizeHelp(qreal scale, int preferred, QSize room);
     bool helpShownInside() const;
     // Closes the help drawn inside the window at a press outside it, which the
     // program then never sees; true for an event taken so.
@@ -133,9 +134,8 @@ private:
     QRect m_formGeometry;
     std::unique_ptr<Stage> m_stage;
     QPointer<QDialog> m_help;
-    // What the help shows now, and whether it is the text for inside the window.
+    // The help's text.
     QPointer<QWidget> m_helpText;
-    bool m_helpInside = false;
     // A press that closed the help: its release, and a double click made of it and
     // the next press, are the help's too.
     bool m_helpReleasePending = false;
