@@ -281,6 +281,7 @@ private slots:
     void badArgumentsAndPlaces_data();
     void badArgumentsAndPlaces();
     void versionAsTheProgramsHaveIt();
+    void helpListsTheOptions();
     void fullDiskLeavesNothing_data();
     void fullDiskLeavesNothing();
     void linksAtTheNamesAreReplacedNotFollowed();
@@ -625,6 +626,12 @@ void TestRecord::badArgumentsAndPlaces_data()
                                                                    << "3"
                                                                    << "--ticks=4")
                                         << "" << 2 << "--ticks given twice";
+    // The programs' rules, --help and --version included.
+    QTest::newRow("help given twice") << QStringList{"-h", "--help"} << "" << 2 << "-h given twice";
+    QTest::newRow("a value to a flag")
+        << (QStringList(cyclotron) << "--version=1") << "" << 2 << "--version takes no value";
+    QTest::newRow("help on a line with an unknown option")
+        << QStringList{"--help", "--fps"} << "" << 2 << "unknown option '--fps'";
     QTest::newRow("folder below a file, and why")
         << (QStringList(cyclotron) << "--out"
                                    << "@/file/sub")
@@ -686,6 +693,15 @@ void TestRecord::versionAsTheProgramsHaveIt()
         QCOMPARE(run.out, QStringLiteral("record 1.0\n"));
         QCOMPARE(run.err, QString());
     }
+}
+
+void TestRecord::helpListsTheOptions()
+{
+    // Whatever else the line holds, once it is well formed.
+    const Run run = runRecord({"--ticks", "ten", "--help", "lanceval"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, record::usage() + QLatin1Char('\n'));
+    QCOMPARE(run.err, QString());
 }
 
 void TestRecord::fullDiskLeavesNothing_data()

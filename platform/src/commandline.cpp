@@ -3,9 +3,8 @@
 #include "platform/classroom.h"
 #include "platform/help.h"
 #include "platform/language.h"
+#include "platform/optiontable.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cmath>
 
@@ -17,9 +16,6 @@ namespace {
 // style, mirrored layouts) would undo what the programs' windows are; they are
 // refused as any unknown option.
 const char* const kQtValueOptions[] = {"platform", "display"};
-
-// The options that take no value.
-const char* const kFlagOptions[] = {"fullscreen", "help", "h", "version", "v"};
 
 } // namespace
 
@@ -45,56 +41,6 @@ std::optional<QString> languageFromName(const QString& name)
     if (availableLanguages().contains(code))
         return code;
     return std::nullopt;
-}
-
-namespace {
-} // namespace
-
-QString shownValue(const QString& value)
-{
-    // Enough to recognise what was typed; a value as long as a page would drown
-    // the line it is named in.
-    constexpr qsizetype kLongest = 32;
-    QString shown;
-    qsizetype characters = 0;
-    for (const char32_t c : value.toUcs4()) {
-        if (characters == kLongest) {
-            shown += QStringLiteral("…");
-            break;
-        }
-        ++characters;
-        // Control characters would break the line or reach the terminal as
-        // commands (a title, colours): they are shown the way a shell writes them.
-        switch (c) {
-        case U'\n':
-            shown += QStringLiteral("\\n");
-            continue;
-        case U'\t':
-            shown += QStringLiteral("\\t");
-            continue;
-        case U'\r':
-            shown += QStringLiteral("\\r");
-            continue;
-        case U'\x1b':
-            shown += QStringLiteral("\\e");
-            continue;
-        case U'\\':
-            shown += QStringLiteral("\\\\");
-            continue;
-        default:
-            break;
-        }
-        const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029
-            || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-        if (!control) {
-            shown += QString::fromUcs4(&c, 1);
-        } else if (c < 0x100) {
-            shown += QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
-        } else {
-            shown += QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
-        }
-    }
-    return shown;
 }
 
 std::optional<Pace> paceFromName(const QString& name)
@@ -188,124 +134,113 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                             const ProgramUsage& usage)
 {
     CommandLine result;
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // The parser reads the options; the help it could write is commandLineHelp()'s.
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("F"));
-    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"));
-    const QCommandLineOption speed(QStringLiteral("speed"), QString(), QStringLiteral("VITESSE"));
-    const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("LANGUE"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(zoom);
-    parser.addOption(fullScreen);
-    parser.addOption(language);
-    if (kind == ProgramKind::Animation)
-        parser.addOption(speed);
-    for (const char* name : kQtValueOptions)
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("x")));
-
-    auto fail = [&](const QString& why) {
-        result.proceed = false;
-        result.status = 2;
-        result.error =
-            Classroom::tr("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
-        return result;
+    const auto accept = [](const QString&) { return QString(); };
+    OptionTable table;
+    // Qt's own options are written with one dash, and so, alike, may ours.
+    table.dashes = OptionDashes::Either;
+    table.options = {
+        {.names = {QStringLiteral("h"), QStringLiteral("help")},
+         .read =
+             [&](const QString&) {
+                 result.proceed = false;
+                 result.output = commandLineHelp(program, kind, usage);
+                 return QString();
+             },
+         .endsReading = true},
+        {.names = {QStringLiteral("v"), QStringLiteral("version")},
+         .read =
+             [&](const QString&) {
+                 result.proceed = false;
+                 result.output = QStringLiteral("%1 %2\n").arg(program, programVersion());
+                 // A translation names its translator; French, the texts' own
+                 // language, has none to name.
+                 const QString credit =
+                     Classroom::tr("translator-credits",
+                                   "the translation's language and its translator, "
+                                   "printed by --version");
+                 if (credit != QLatin1String("translator-credits"))
+                     result.output += credit + QLatin1Char('\n');
+                 return QString();
+             },
+         .endsReading = true},
+        {.names = {QStringLiteral("zoom")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 const std::optional<qreal> zoom = zoomFromText(value);
+                 if (!zoom)
+                     return Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
+                         .arg(shownValue(value));
+                 result.options.zoom = *zoom;
+                 result.options.zoomAsked = true;
+                 return QString();
+             }},
+        {.names = {QStringLiteral("fullscreen")},
+         .read =
+             [&](const QString&) {
+                 result.options.fullScreen = true;
+                 return QString();
+             }},
+        {.names = {QStringLiteral("lang")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 const std::optional<QString> code = languageFromName(value);
+                 if (!code)
+                     return Classroom::tr("langue « %1 » inconnue : %2")
+                         .arg(shownValue(value), availableLanguages().join(QStringLiteral(", ")));
+                 result.options.language = *code;
+                 return QString();
+             }},
     };
+    if (kind == ProgramKind::Animation) {
+        const OptionDescription speed{
+            .names = {QStringLiteral("speed")},
+            .takesValue = true,
+            .read = [&](const QString& value) {
+                const std::optional<Pace> pace = paceFromName(value);
+                if (!pace)
+                    return Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast")
+                        .arg(shownValue(value));
+                result.options.pace = *pace;
+                return QString();
+            }};
+        table.options.append(speed);
+    }
+    // The application object reads these itself.
+    for (const char* name : kQtValueOptions)
+        table.options.append(
+            {.names = {QString::fromLatin1(name)}, .takesValue = true, .read = accept});
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            // Named with the dashes it was typed with: -geometry, --zoomm.
-            const QString& name = unknown.constFirst();
-            QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            for (const QString& argument : arguments.mid(1)) {
-                const QString given = argument.section(QLatin1Char('='), 0, 0);
-                if (given == QLatin1Char('-') + name || given == QStringLiteral("--") + name) {
-                    dashes = given.chopped(name.size());
-                    break;
-                }
-            }
-            return fail(Classroom::tr("option inconnue « %1%2 »").arg(dashes, shownValue(name)));
-        }
-        // A flag given a value, as --fullscreen=1.
-        for (const QString& argument : arguments.mid(1)) {
-            const QString name = argument.section(QLatin1Char('='), 0, 0);
-            for (const char* flag : kFlagOptions) {
-                const QString plain = QString::fromLatin1(flag);
-                if (argument.contains(QLatin1Char('='))
-                    && (name == QStringLiteral("--") + plain || name == QLatin1Char('-') + plain))
-                    return fail(
-                        Classroom::tr("l'option %1 ne prend pas de valeur").arg(shownValue(name)));
-            }
-        }
-        // The only other failure: an option that needs a value given none, which
-        // can only be the last argument (any other takes the next one as its value).
-        const QString& last = arguments.constLast();
-        for (const QCommandLineOption* option : {&zoom, &speed, &language}) {
-            const QString name = QStringLiteral("--") + option->names().constFirst();
-            if (last == name || last == name.mid(1))
-                return fail(Classroom::tr("l'option %1 attend une valeur").arg(name));
-        }
-        return fail(parser.errorText());
-    }
-    // Each option once: a second one would leave a doubt as to which was meant.
-    for (const QString& name : parser.optionNames()) {
-        if (parser.optionNames().count(name) > 1)
-            return fail(Classroom::tr("l'option %1 est donnée plusieurs fois")
-                            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
-                                 + shownValue(name)));
-    }
-    if (parser.isSet(help)) {
-        result.proceed = false;
-        result.output = commandLineHelp(program, kind, usage);
+    const OptionFault fault = readOptions(arguments.mid(1), table);
+    QString why;
+    switch (fault.kind) {
+    case OptionFault::Kind::None:
         return result;
+    case OptionFault::Kind::Unknown:
+        why = Classroom::tr("option inconnue « %1%2 »").arg(fault.dashes, shownValue(fault.name));
+        break;
+    case OptionFault::Kind::ValueToFlag:
+        why = Classroom::tr("l'option %1 ne prend pas de valeur").arg(fault.shownOption());
+        break;
+    case OptionFault::Kind::NoValue:
+        why = Classroom::tr("l'option %1 attend une valeur").arg(fault.shownOption());
+        break;
+    case OptionFault::Kind::Repeated:
+        why = Classroom::tr("l'option %1 est donnée plusieurs fois").arg(fault.shownOption());
+        break;
+    case OptionFault::Kind::Argument:
+        why = Classroom::tr("argument inattendu « %1 »").arg(shownValue(fault.name));
+        break;
+    case OptionFault::Kind::Refused:
+        why = fault.reason;
+        break;
     }
-    if (parser.isSet(version)) {
-        result.proceed = false;
-        result.output = QStringLiteral("%1 %2\n").arg(program, programVersion());
-        // A translation names its translator; French, the texts' own language, has
-        // none to name.
-        const QString credit = Classroom::tr("translator-credits",
-                                             "the translation's language and its translator, "
-                                             "printed by --version");
-        if (credit != QLatin1String("translator-credits"))
-            result.output += credit + QLatin1Char('\n');
-        return result;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(Classroom::tr("argument inattendu « %1 »")
-                        .arg(shownValue(parser.positionalArguments().constFirst())));
-    if (parser.isSet(zoom)) {
-        const QStringList values = parser.values(zoom);
-        const std::optional<qreal> value = zoomFromText(values.constLast());
-        if (!value)
-            return fail(Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
-                            .arg(shownValue(values.constLast())));
-        result.options.zoom = *value;
-        result.options.zoomAsked = true;
-    }
-    result.options.fullScreen = parser.isSet(fullScreen);
-    if (parser.isSet(language)) {
-        const QString value = parser.values(language).constLast();
-        const std::optional<QString> code = languageFromName(value);
-        if (!code)
-            return fail(
-                Classroom::tr("langue « %1 » inconnue : %2")
-                    .arg(shownValue(value), availableLanguages().join(QStringLiteral(", "))));
-        result.options.language = *code;
-    }
-    if (kind == ProgramKind::Animation && parser.isSet(speed)) {
-        const QString value = parser.values(speed).constLast();
-        const std::optional<Pace> pace = paceFromName(value);
-        if (!pace)
-            return fail(Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast")
-                            .arg(shownValue(value)));
-        result.options.pace = *pace;
-    }
+    result = CommandLine();
+    result.proceed = false;
+    result.status = 2;
+    result.error =
+        Classroom::tr("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
     return result;
 }
 

@@ -5,7 +5,6 @@
 #include "recorder.h"
 
 #include <platform/app.h>
-#include <platform/commandline.h>
 #include <platform/fpmode.h>
 
 #include <QApplication>
@@ -32,19 +31,15 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int k = 1; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
-    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        std::printf("%s\n", qPrintable(record::usage()));
-        return 0;
-    }
-    if (arguments.contains(QLatin1String("--version")) || arguments.contains(QLatin1String("-v"))) {
-        std::printf("record %s\n", qPrintable(platform::programVersion()));
-        return 0;
-    }
     QString error;
     const std::optional<record::Options> options = record::parseArguments(arguments, &error);
     if (!options) {
         std::fprintf(stderr, "record: %s (record --help lists the options)\n", qPrintable(error));
         return 2;
+    }
+    if (!options->output.isEmpty()) {
+        std::fputs(qPrintable(options->output), stdout);
+        return 0;
     }
 
     // No window is ever opened on a screen: the program runs offscreen, at the scale

@@ -4,8 +4,10 @@
 #include "gifwriter.h"
 
 #include <platform/classroom.h>
+#include <platform/commandline.h>
 #include <platform/form.h>
 #include <platform/language.h>
+#include <platform/optiontable.h>
 #include <platform/outputfile.h>
 #include <platform/timer.h>
 #include <platform/timer_p.h>
@@ -83,84 +85,116 @@ QString usage()
 
 std::optional<Options> parseArguments(const QStringList& arguments, QString* error)
 {
+    using platform::shownValue;
     Options options;
-    auto fail = [error](const QString& message) {
-        *error = message;
-        return std::nullopt;
+    platform::OptionTable table;
+    table.options = {
+        {.names = {QStringLiteral("h"), QStringLiteral("help")},
+         .read =
+             [&](const QString&) {
+                 options.output = usage() + QLatin1Char('\n');
+                 return QString();
+             },
+         .endsReading = true},
+        {.names = {QStringLiteral("v"), QStringLiteral("version")},
+         .read =
+             [&](const QString&) {
+                 options.output = QStringLiteral("record %1\n").arg(platform::programVersion());
+                 return QString();
+             },
+         .endsReading = true},
+        {.names = {QStringLiteral("ticks")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 const std::optional<int> ticks = positiveNumber(value);
+                 if (!ticks)
+                     return QStringLiteral("bad number of ticks '%1': a whole number from 1 to %2")
+                         .arg(shownValue(value))
+                         .arg(INT_MAX);
+                 options.ticks = *ticks;
+                 return QString();
+             }},
+        {.names = {QStringLiteral("scale")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 const std::optional<int> scale = positiveNumber(value);
+                 if (!scale || *scale > 4)
+                     return QStringLiteral("bad scale '%1': 1, 2, 3 or 4").arg(shownValue(value));
+                 options.scale = *scale;
+                 return QString();
+             }},
+        {.names = {QStringLiteral("speed")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 const std::optional<platform::Pace> pace = platform::paceFromName(value);
+                 if (!pace)
+                     return QStringLiteral("bad speed '%1': slow, normal or fast")
+                         .arg(shownValue(value));
+                 options.pace = *pace;
+                 return QString();
+             }},
+        {.names = {QStringLiteral("lang")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 const std::optional<QString> code = platform::languageFromName(value);
+                 if (!code)
+                     return QStringLiteral("bad language '%1': %2")
+                         .arg(shownValue(value),
+                              platform::availableLanguages().join(QStringLiteral(", ")));
+                 options.language = *code;
+                 return QString();
+             }},
+        {.names = {QStringLiteral("out")},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 if (value.isEmpty())
+                     return QStringLiteral("--out needs a folder");
+                 options.outDir = value;
+                 return QString();
+             }},
     };
-    QStringList given;
-    for (int k = 0; k < arguments.size(); ++k) {
-        QString argument = arguments[k];
-        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")))
-            return fail(QStringLiteral("unknown option '%1'").arg(platform::shownValue(argument)));
-        if (!argument.startsWith(QLatin1String("--"))) {
-            if (!options.program.isEmpty())
-                return fail(QStringLiteral("one program at a time: '%1' and '%2'")
-                                .arg(options.program, platform::shownValue(argument)));
-            if (!demos::names().contains(argument))
-                return fail(QStringLiteral("unknown program '%1' (one of: %2)")
-                                .arg(platform::shownValue(argument),
-                                     demos::names().join(QLatin1Char(' '))));
-            options.program = argument;
-            continue;
-        }
-        // Both "--ticks 40" and "--ticks=40".
-        QString value;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (equals >= 0) {
-            value = argument.mid(equals + 1);
-            argument.truncate(equals);
-        } else if (k + 1 < arguments.size()) {
-            value = arguments[++k];
-        } else if (argument == QLatin1String("--ticks") || argument == QLatin1String("--scale")
-                   || argument == QLatin1String("--speed") || argument == QLatin1String("--lang")
-                   || argument == QLatin1String("--out")) {
-            return fail(QStringLiteral("%1 needs a value").arg(argument));
-        }
-        const bool known = argument == QLatin1String("--ticks")
-            || argument == QLatin1String("--scale") || argument == QLatin1String("--speed")
-            || argument == QLatin1String("--lang") || argument == QLatin1String("--out");
-        if (known && given.contains(argument))
-            return fail(QStringLiteral("%1 given twice").arg(platform::shownValue(argument)));
-        given << argument;
-        if (argument == QLatin1String("--ticks")) {
-            const std::optional<int> ticks = positiveNumber(value);
-            if (!ticks)
-                return fail(QStringLiteral("bad number of ticks '%1': a whole number from 1 to %2")
-                                .arg(platform::shownValue(value))
-                                .arg(INT_MAX));
-            options.ticks = *ticks;
-        } else if (argument == QLatin1String("--scale")) {
-            const std::optional<int> scale = positiveNumber(value);
-            if (!scale || *scale > 4)
-                return fail(QStringLiteral("bad scale '%1': 1, 2, 3 or 4")
-                                .arg(platform::shownValue(value)));
-            options.scale = *scale;
-        } else if (argument == QLatin1String("--speed")) {
-            const std::optional<platform::Pace> pace = platform::paceFromName(value);
-            if (!pace)
-                return fail(QStringLiteral("bad speed '%1': slow, normal or fast")
-                                .arg(platform::shownValue(value)));
-            options.pace = *pace;
-        } else if (argument == QLatin1String("--lang")) {
-            const std::optional<QString> code = platform::languageFromName(value);
-            if (!code)
-                return fail(QStringLiteral("bad language '%1': %2")
-                                .arg(platform::shownValue(value),
-                                     platform::availableLanguages().join(QStringLiteral(", "))));
-            options.language = *code;
-        } else if (argument == QLatin1String("--out")) {
-            if (value.isEmpty())
-                return fail(QStringLiteral("--out needs a folder"));
-            options.outDir = value;
-        } else {
-            return fail(QStringLiteral("unknown option '%1'").arg(platform::shownValue(argument)));
-        }
+    // The one argument that is not an option: the program.
+    table.readArguments = [&](const QStringList& programs) {
+        const QString known = demos::names().join(QLatin1Char(' '));
+        if (programs.isEmpty())
+            return QStringLiteral("which program? one of: %1").arg(known);
+        if (!demos::names().contains(programs.constFirst()))
+            return QStringLiteral("unknown program '%1' (one of: %2)")
+                .arg(shownValue(programs.constFirst()), known);
+        if (programs.size() > 1)
+            return QStringLiteral("one program at a time: '%1' and '%2'")
+                .arg(programs.constFirst(), shownValue(programs.at(1)));
+        options.program = programs.constFirst();
+        return QString();
+    };
+
+    const platform::OptionFault fault = platform::readOptions(arguments, table);
+    switch (fault.kind) {
+    case platform::OptionFault::Kind::None:
+        return options;
+    case platform::OptionFault::Kind::Unknown:
+        *error = QStringLiteral("unknown option '%1'").arg(fault.shownOption());
+        break;
+    case platform::OptionFault::Kind::ValueToFlag:
+        *error = QStringLiteral("%1 takes no value").arg(fault.shownOption());
+        break;
+    case platform::OptionFault::Kind::NoValue:
+        *error = QStringLiteral("%1 needs a value").arg(fault.shownOption());
+        break;
+    case platform::OptionFault::Kind::Repeated:
+        *error = QStringLiteral("%1 given twice").arg(fault.shownOption());
+        break;
+    case platform::OptionFault::Kind::Argument:
+    case platform::OptionFault::Kind::Refused:
+        *error = fault.reason;
+        break;
     }
-    if (options.program.isEmpty())
-        return fail(
-            QStringLiteral("which program? one of: %1").arg(demos::names().join(QLatin1Char(' '))));
-    return options;
+    return std::nullopt;
 }
 
 FrameClock::FrameClock(double intervalMs)

@@ -33,13 +33,15 @@ struct Options {
     // The language of the window's texts: French, the programs' own, unless asked.
     QString language = QStringLiteral("fr");
     QString outDir = QStringLiteral(".");
+    // What --help or --version prints instead of a recording; empty otherwise.
+    QString output;
 };
 
 QString usage();
 
-// The options of `record PROGRAM [--ticks N] [--scale S] [--speed V] [--lang L] [--out DIR]`,
-// or, in
-// `error`, one line saying what is wrong with them.
+// The options of `record PROGRAM [--ticks N] [--scale S] [--speed V] [--lang L] [--out DIR]`
+// (or --help, --version), read by the programs' rules, or, in `error`, one line
+// saying what is wrong with them.
 std::optional<Options> parseArguments(const QStringList& arguments, QString* error);
 
 // GIF delays are hundredths of a second, and viewers show any delay under 2/100 s

@@ -48,11 +48,6 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
 CommandLine readCommandLine(const QStringList& arguments, const QString& program, ProgramKind kind,
                             const ProgramUsage& usage);
 
-// A value from the command line as an error line names it: control characters
-// written as escapes (\n, \e, \x07), so that the line stays one line and sends the
-// terminal nothing, and a long value cut after its first characters.
-QString shownValue(const QString& value);
-
 // The French text of --help: the options and the keys, with the paragraph on the
 // edit box for a program that has one.
 QString commandLineHelp(const QString& program, ProgramKind kind);
