@@ -127,9 +127,9 @@ OptionFault readOptions(const QStringList& arguments, const OptionTable& table)
         return std::nullopt;
     };
     for (qsizetype k = 0; k < table.options.size(); ++k) {
-        const OptionDescription& option = table.options.at(k);
-        if (option.endsReading && valueOf(k)) {
-            const QString reason = option.read(*valueOf(k));
+        const std::optional<QString> value = valueOf(k);
+        if (value && table.options.at(k).endsReading) {
+            const QString reason = table.options.at(k).read(*value);
             return reason.isEmpty() ? OptionFault() : refused(reason);
         }
     }
