@@ -139,12 +139,14 @@ void Classroom::enlarge(bool fullScreen)
 {
     // The help, drawn inside the window left, would go with it.
     const bool helpShown = m_help && m_help->isVisible();
+    // The window is only shown at another size: its drawings stay, drawn again at
+    // the new scale.
+    const Form::TracesKept kept(m_form);
     if (!stage()) {
         if (!m_stage)
             m_stage = std::make_unique<Stage>(m_form);
         m_formGeometry = m_form.geometry();
-        // The form leaves the desktop for the stage; as any hiding of it, that
-        // repaints it whole and its drawings go.
+        // The form leaves the desktop for the stage, hidden and shown again.
         if (m_form.isVisible())
             m_form.hide();
         m_stage->embed();
@@ -229,6 +231,7 @@ void Classroom::restore()
     if (!stage())
         return;
     const bool helpShown = m_help && m_help->isVisible();
+    const Form::TracesKept kept(m_form);
     m_stage->release();
     m_form.hide();
     m_form.setDrawingScale(1.0);

@@ -169,7 +169,23 @@ void Form::setDrawingScale(qreal scale)
     if (scale <= 0 || scale == m_drawingScale)
         return;
     m_drawingScale = scale;
-    clearTraces();
+    m_overlay->layer.refresh();
+    m_overlay->update();
+    for (PaintBox* box : findChildren<PaintBox*>()) {
+        box->trace().refresh();
+        box->update();
+    }
+}
+
+Form::TracesKept::TracesKept(Form& form)
+    : m_form(form)
+{
+    ++m_form.m_tracesKept;
+}
+
+Form::TracesKept::~TracesKept()
+{
+    --m_form.m_tracesKept;
 }
 
 void Form::clearTraces()
@@ -200,7 +216,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     // A windowed control that is hidden uncovers the window below it, which is
     // repainted there: the drawings under it are gone.
-    if (event->type() == QEvent::Hide && !event->spontaneous() && isVisible()
+    if (event->type() == QEvent::Hide && !event->spontaneous() && isVisible() && m_tracesKept == 0
         && watched->property("windowed").toBool()) {
         if (auto* control = qobject_cast<QWidget*>(watched)) {
             m_overlay->layer.clear(control->geometry());
@@ -224,10 +240,12 @@ void Form::hideEvent(QHideEvent* event)
 {
     // Hiding the window and showing it again repaints it whole: the background
     // and the controls come back, the drawings do not. A minimised window keeps
-    // them, since nothing asked for them to go.
+    // them, since nothing asked for them to go, and so does the window moved into
+    // its enlarged stage or back (TracesKept).
     if (!event->spontaneous()) {
         ++m_hideCount;
-        clearTraces();
+        if (m_tracesKept == 0)
+            clearTraces();
     }
     Control::hideEvent(event);
 }

@@ -59,7 +59,7 @@ QRect Shape::figureBox() const
 void Shape::redraw()
 {
     m_face.clear();
-    m_drawnRatio = devicePixelRatioF();
+    m_drawnRatio = m_face.ratio();
     const QRect box = figureBox();
     if (box.isEmpty()) {
         update();
@@ -87,8 +87,9 @@ void Shape::redraw()
 
 void Shape::paintEvent(QPaintEvent* event)
 {
-    // Moved to a screen of another density: the figure is drawn again for it.
-    if (m_drawnRatio != devicePixelRatioF())
+    // Moved to a screen of another density, or its window shown at another scale:
+    // the figure is drawn again for it.
+    if (m_drawnRatio != m_face.ratio())
         redraw();
     QPainter painter(this);
     m_face.paint(painter, event->rect());

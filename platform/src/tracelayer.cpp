@@ -1,17 +1,35 @@
 #include "platform/tracelayer.h"
 
+#include "displaylist.h"
+#include "drawing.h"
+
 #include "platform/form.h"
+#include "platform/tracelayer_p.h"
 
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
+struct TraceLayer::Kept {
+    DisplayList list;
+    TextCells cells;
+    // What the layer showed when its list filled up, at the ratio of that moment;
+    // the list then holds only the drawings made after it. Drawn again at another
+    // ratio, this picture is enlarged or reduced, not redrawn: the fallback that
+    // keeps the memory bounded whatever a program draws.
+    QImage flattened;
+};
+
 TraceLayer::TraceLayer(QWidget* owner)
     : m_owner(owner)
+    , m_kept(std::make_unique<Kept>())
 {
 }
+
+TraceLayer::~TraceLayer() = default;
 
 qreal TraceLayer::ratio() const
 {
@@ -22,23 +40,60 @@ qreal TraceLayer::ratio() const
     return m_owner->devicePixelRatioF() * enlarged;
 }
 
-QImage& TraceLayer::image()
+void TraceLayer::refresh()
 {
     const qreal ratio = this->ratio();
     const QSize device(static_cast<int>(std::ceil(m_owner->width() * ratio)),
                        static_cast<int>(std::ceil(m_owner->height() * ratio)));
-    if (m_image.size() != device || m_image.devicePixelRatio() != ratio) {
-        QImage fresh(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        fresh.setDevicePixelRatio(ratio);
-        fresh.fill(Qt::transparent);
-        if (!m_image.isNull() && !m_empty) {
+    if (m_image.size() == device && m_image.devicePixelRatio() == ratio)
+        return;
+    QImage fresh(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    fresh.setDevicePixelRatio(ratio);
+    fresh.fill(Qt::transparent);
+    if (!m_image.isNull() && !m_empty) {
+        if (m_image.devicePixelRatio() != ratio) {
+            replayInto(fresh);
+        } else {
             QPainter painter(&fresh);
             painter.drawImage(QPointF(0, 0), m_image);
         }
-        m_image = fresh;
     }
+    m_image = fresh;
+}
+
+void TraceLayer::replayInto(QImage& fresh)
+{
+    if (!m_kept->flattened.isNull()) {
+        QPainter painter(&fresh);
+        painter.drawImage(QPointF(0, 0), m_kept->flattened);
+    }
+    for (const Drawing& drawing : m_kept->list)
+        paintDrawing(fresh, drawing, m_kept->cells);
+}
+
+QImage& TraceLayer::image()
+{
+    refresh();
     m_empty = false;
     return m_image;
+}
+
+QRect TraceLayer::draw(Drawing drawing)
+{
+    QImage& image = this->image();
+    DisplayList& list = m_kept->list;
+    const std::size_t hash = drawing.hash();
+    if (list.moveToEnd(drawing, hash))
+        return paintDrawing(image, drawing, m_kept->cells);
+    if (list.full()) {
+        // What the layer shows becomes the picture under the drawings to come.
+        m_kept->flattened = image.copy();
+        list.clear();
+    }
+    drawing.bounds = paintDrawing(image, drawing, m_kept->cells);
+    const QRect changed = drawing.bounds;
+    list.append(std::move(drawing), hash);
+    return changed;
 }
 
 void TraceLayer::clear()
@@ -46,15 +101,21 @@ void TraceLayer::clear()
     if (!m_image.isNull())
         m_image.fill(Qt::transparent);
     m_empty = true;
+    m_kept->list.clear();
+    m_kept->flattened = QImage();
 }
 
 void TraceLayer::clear(const QRect& area)
 {
     if (m_image.isNull() || m_empty)
         return;
-    QPainter painter(&m_image);
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillRect(area, Qt::transparent);
+    Drawing wipe;
+    wipe.kind = Drawing::Kind::Wipe;
+    wipe.bounds = area;
+    paintDrawing(m_image, wipe, m_kept->cells);
+    if (!m_kept->flattened.isNull())
+        paintDrawing(m_kept->flattened, wipe, m_kept->cells);
+    m_kept->list.wipe(area);
 }
 
 bool TraceLayer::isEmpty() const
@@ -62,10 +123,13 @@ bool TraceLayer::isEmpty() const
     return m_empty;
 }
 
-void TraceLayer::paint(QPainter& painter, const QRect& exposed) const
+void TraceLayer::paint(QPainter& painter, const QRect& exposed)
 {
     if (m_image.isNull() || m_empty)
         return;
+    // Shown at another scale or on a screen of another density since the last
+    // drawing: drawn again for it first.
+    refresh();
     const qreal ratio = m_image.devicePixelRatio();
     const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                         exposed.height() * ratio);
@@ -82,6 +146,14 @@ QColor TraceLayer::pixel(int x, int y) const
     if (!m_image.rect().contains(device))
         return QColor(Qt::transparent);
     return m_image.pixelColor(device);
+}
+
+KeptDrawings keptDrawings(const TraceLayer& layer)
+{
+    const TraceLayer::Kept& kept = *layer.m_kept;
+    return {kept.list.size(), kept.list.wipes(),
+            kept.list.bytes() + static_cast<std::size_t>(kept.flattened.sizeInBytes()),
+            !kept.flattened.isNull()};
 }
 
 } // namespace platform

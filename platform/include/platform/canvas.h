@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
 class QWidget;
 
 namespace platform {
@@ -37,7 +36,9 @@ struct CanvasFont {
 
 // The drawing surface of a window or a paint box. Calls draw at once into the
 // surface's trace layer and ask Qt to show the changed rectangle; nothing is
-// erased between calls, so figures accumulate until the surface is repainted.
+// erased between calls, so figures accumulate until the surface is repainted. The
+// layer keeps each call as it was made, pen, brush and font included, to draw it
+// again should the surface be shown at another scale.
 // Box and line coordinates follow the classic convention: an Ellipse box includes
 // its left and top edges and excludes its right and bottom ones, and a wide pen is
 // centred on the outline with round ends. A line of a one-pixel pen leaves out its
@@ -65,35 +66,14 @@ public:
     QStringList takeRecord();
 
 private:
-    // A cell of text as TextOut sets it, kept for the next time the same words are
-    // written in the same font and colours.
-    struct TextCell {
-        QString text;
-        QFont face;
-        QRgb ink;
-        QRgb paper;
-        qreal ratio;
-        QSize size;
-        QImage picture;
-    };
-    static constexpr std::size_t kTextCellsKept = 8;
-
-    const TextCell& textCell(const QString& text, const QFont& face, const QColor& ink,
-                             qreal ratio);
-    void paintTextCell(QPainter& painter, const QRect& cell, const QFont& face, const QColor& ink,
-                       const QString& text) const;
-    void begin(QPainter& painter);
     void finish(const QRect& changed);
     void record(const QString& call);
-    void stampPenStroke(int x1, int y1, int x2, int y2);
-    void fillEllipse(int left, int top, int right, int bottom);
 
     QWidget* m_surface;
     TraceLayer* m_layer;
     QPoint m_penPos;
     bool m_recording = false;
     QStringList m_record;
-    std::vector<TextCell> m_textCells;
 };
 
 } // namespace platform

@@ -88,10 +88,25 @@ public:
 
     // The scale the window is shown at, 1 unless it is enlarged for a projector. The
     // drawings of the window and its paint boxes are made at that resolution, so that
-    // they stay sharp; those already made are forgotten, as when the window is
-    // repainted at its new size.
+    // they stay sharp; those already made are drawn again at the new one. A change
+    // of scale is no repaint of the window: nothing is lost.
     qreal drawingScale() const { return m_drawingScale; }
     void setDrawingScale(qreal scale);
+
+    // While one lives, hiding the window and showing it again keeps its drawings and
+    // those of its paint boxes. The classroom moves the window into its enlarged
+    // stage and back that way, which is no repaint by the program or its user; any
+    // other hiding wipes them as ever.
+    class TracesKept {
+    public:
+        explicit TracesKept(Form& form);
+        ~TracesKept();
+        TracesKept(const TracesKept&) = delete;
+        TracesKept& operator=(const TracesKept&) = delete;
+
+    private:
+        Form& m_form;
+    };
 
     // Forgets every drawing on the window and on the paint boxes it holds, as a
     // full repaint of the window does.
@@ -120,6 +135,7 @@ private:
     int m_hideCount = 0;
     bool m_repaintInPlace = false;
     qreal m_drawingScale = 1.0;
+    int m_tracesKept = 0;
     bool m_shownWhenCreated = false;
     KeyPreview* m_keyPreview = nullptr;
     TraceOverlay* m_overlay = nullptr;
