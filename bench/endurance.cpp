@@ -5,6 +5,7 @@
 #include <platform/timer.h>
 #include <platform/timer_p.h>
 #include <platform/tracelayer.h>
+#include <platform/tracelayer_p.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -37,6 +39,12 @@ int drawnPixels(platform::Demonstration& animation)
         }
     }
     return drawn;
+}
+
+double heapInUse()
+{
+    malloc_trim(0);
+    return static_cast<double>(mallinfo2().uordblks);
 }
 
 void serveEvents()
@@ -78,12 +86,18 @@ EnduranceReport runEndurance(platform::Demonstration& animation, long ticks, lon
         if (timer.tick())
             ++report.ticks;
         serveEvents();
+        const auto kept = static_cast<long>(platform::keptDrawings(animation.trace()).drawings);
 
         if (k == warmup) {
+            report.keptWarm = kept;
+            report.keptMost = kept;
             report.rssWarmKiB = residentKiB();
             report.rssPeakKiB = report.rssWarmKiB;
             report.objectsWarm = liveObjects(animation.form());
-        } else if (k > warmup && (k - warmup) % sampleEvery == 0) {
+        } else if (k > warmup) {
+            report.keptMost = std::max(report.keptMost, kept);
+        }
+        if (k > warmup && (k - warmup) % sampleEvery == 0) {
             report.rssPeakKiB = std::max(report.rssPeakKiB, residentKiB());
             ++report.samples;
         }
@@ -95,6 +109,19 @@ EnduranceReport runEndurance(platform::Demonstration& animation, long ticks, lon
     report.recordedCalls = static_cast<int>(animation.canvas().takeRecord().size());
     report.tracePixels = drawnPixels(animation);
     report.state = animation.state();
+    const platform::KeptDrawings kept = platform::keptDrawings(animation.trace());
+    report.keptEnd = static_cast<long>(kept.drawings);
+    report.keptWipesEnd = static_cast<long>(kept.wipes);
+    report.keptKiBEnd = static_cast<double>(kept.bytes) / 1024.0;
+    report.keptFlattened = kept.flattened;
+    QElapsedTimer redraw;
+    redraw.start();
+    animation.form().setDrawingScale(3.0);
+    report.redrawMs = static_cast<double>(redraw.nsecsElapsed()) / 1e6;
+    // Clearing the layer keeps its image and gives back the list alone.
+    const double before = heapInUse();
+    animation.trace().clear();
+    report.keptHeapKiB = (before - heapInUse()) / 1024.0;
     return report;
 }
 

@@ -23,8 +23,22 @@ struct EnduranceReport {
     int objectsEnd = 0;    // and at the last tick
     int recordedCalls = 0; // drawing calls kept by the canvas's recorder
     int tracePixels = 0;   // pixels drawn on the surface at the end
-    double seconds = 0;    // wall time of the whole drive
-    QString state;         // the model's state at the end
+    // The drawing calls the surface's trace layer keeps to draw them again at another
+    // scale: at the end of the warm-up, the most at any later tick, at the end; the
+    // heap they take at the end, as the layer estimates it and as measured (the heap
+    // in use that clearing the layer gives back); whether the list once filled up.
+    long keptWarm = 0;
+    long keptMost = 0;
+    long keptEnd = 0;
+    long keptWipesEnd = 0;
+    double keptKiBEnd = 0;
+    double keptHeapKiB = 0;
+    bool keptFlattened = false;
+    // Milliseconds to draw the trace again at three times the scale, once the drive
+    // is over, as full screen on a projector does.
+    double redrawMs = 0;
+    double seconds = 0; // wall time of the whole drive
+    QString state;      // the model's state at the end
 
     long growthKiB() const { return rssPeakKiB - rssWarmKiB; }
     bool flat() const { return growthKiB() <= kFlatToleranceKiB && objectsEnd == objectsWarm; }

@@ -217,10 +217,13 @@ int cpuBench(platform::Demonstration& animation, double seconds)
 int enduranceBench(platform::Demonstration& animation, long ticks)
 {
     const bench::EnduranceReport r = bench::runEndurance(animation, ticks, ticks / 10);
-    std::printf("| %s | %ld | %d | %.1f | %ld | %ld | %ld | %+ld | %d -> %d | %s | %s |\n",
-                qPrintable(animation.name()), r.ticks, r.runs, r.seconds, r.rssWarmKiB,
-                r.rssPeakKiB, r.rssEndKiB, r.growthKiB(), r.objectsWarm, r.objectsEnd,
-                qPrintable(r.state), r.flat() ? "flat" : "GROWS");
+    std::printf(
+        "| %s | %ld | %d | %.1f | %ld | %ld | %ld | %+ld | %d -> %d | %ld -> %ld -> %ld%s | "
+        "%.0f / %.0f | %.1f | %s | %s |\n",
+        qPrintable(animation.name()), r.ticks, r.runs, r.seconds, r.rssWarmKiB, r.rssPeakKiB,
+        r.rssEndKiB, r.growthKiB(), r.objectsWarm, r.objectsEnd, r.keptWarm, r.keptMost, r.keptEnd,
+        r.keptFlattened ? " (filled up)" : "", r.keptKiBEnd, r.keptHeapKiB, r.redrawMs,
+        qPrintable(r.state), r.flat() ? "flat" : "GROWS");
     return r.flat() ? 0 : 1;
 }
 

@@ -82,8 +82,8 @@ echo
 
 echo "## Endurance ($endurance_ticks ticks each, no window shown; memory in KiB)"
 echo
-echo "| Program | Ticks | Runs | Seconds | RSS after warm-up | Highest later | At the end | Growth | Objects | State at the end | Verdict |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| Program | Ticks | Runs | Seconds | RSS after warm-up | Highest later | At the end | Growth | Objects | Drawings kept: after warm-up, most, at the end | Their heap at the end, estimated / measured (KiB) | Redrawn at scale 3 (ms) | State at the end | Verdict |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 for pair in "${programs[@]}"; do
   name=${pair%%=*}
   quiet "$bench_dir/bench_animation" "$name" endurance "$endurance_ticks" || status=1

@@ -78,7 +78,8 @@ void DisplayList::wipe(const QRect& area)
 
 void DisplayList::clear()
 {
-    m_index.clear();
+    // The index's buckets go too: a trace wiped whole keeps nothing.
+    decltype(m_index)().swap(m_index);
     m_drawings.clear();
     m_wipes = 0;
 }
@@ -92,8 +93,10 @@ std::size_t DisplayList::bytes() const
     std::size_t texts = 0;
     for (const Drawing& drawing : m_drawings)
         texts += static_cast<std::size_t>(drawing.text.capacity()) * sizeof(QChar);
-    return m_drawings.size() * listNode + m_index.size() * indexNode
-        + m_index.bucket_count() * sizeof(void*) + texts;
+    // An index that never held anything has one bucket of its own, not on the heap.
+    const std::size_t buckets = m_index.bucket_count() > 1 ? m_index.bucket_count() : 0;
+    return m_drawings.size() * listNode + m_index.size() * indexNode + buckets * sizeof(void*)
+        + texts;
 }
 
 } // namespace platform

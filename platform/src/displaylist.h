@@ -2,6 +2,8 @@
 
 #include "drawing.h"
 
+#include "platform/tracelayer_p.h"
+
 #include <QRect>
 #include <cstddef>
 #include <list>
@@ -17,12 +19,16 @@ namespace platform {
 // moves its few calls without walking the list and, once each of its calls has been
 // made before, without allocating.
 //
-// The bound: at most kMostDrawings drawings, wipes included (about 250 bytes each
-// with their share of the index, some 4 MiB in all). Past it the trace layer turns
-// what it shows into one picture and starts a new list (TraceLayer::draw).
+// The bound: at most kMostKeptDrawings (16 384) drawings, wipes included, about
+// 220 bytes each with their share of the index, so some 3.5 MiB at the very most.
+// The animations stay far below it (orbites, which never ends, settles at about
+// 1 600; bench/README.md). Past it the trace layer turns what it shows into one
+// picture, drawn again at another scale enlarged or reduced rather than sharp, and
+// starts a new list over it (TraceLayer::draw): memory stays bounded whatever a
+// program draws, at the cost of that picture (four bytes a device pixel).
 class DisplayList {
 public:
-    static constexpr std::size_t kMostDrawings = 16384;
+    static constexpr std::size_t kMostDrawings = kMostKeptDrawings;
 
     using const_iterator = std::list<Drawing>::const_iterator;
 

@@ -49,6 +49,10 @@ QRect around(QRect box, int penWidth)
 void beginOn(QPainter& painter, QImage& image)
 {
     painter.begin(&image);
+    // QPainter applies an image's device pixel ratio only from 1 up; a smaller one,
+    // a window shown smaller than its size, is applied here.
+    if (const qreal ratio = image.devicePixelRatio(); ratio < 1)
+        painter.scale(ratio, ratio);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
@@ -221,7 +225,8 @@ QRect paintPicture(QImage& image, const Drawing& drawing)
 
 QRect wipe(QImage& image, const QRect& area)
 {
-    QPainter painter(&image);
+    QPainter painter;
+    beginOn(painter, image);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.fillRect(area, Qt::transparent);
     return area;
@@ -277,6 +282,14 @@ const TextCells::Cell& TextCells::find(const Drawing& text, qreal ratio)
     painter.end();
     m_cells.push_back(std::move(cell));
     return m_cells.back();
+}
+
+void paintPictureAt(QImage& image, const QImage& picture)
+{
+    QPainter painter;
+    beginOn(painter, image);
+    const qreal ratio = picture.devicePixelRatio();
+    painter.drawImage(QRectF(0, 0, picture.width() / ratio, picture.height() / ratio), picture);
 }
 
 QRect paintDrawing(QImage& image, const Drawing& drawing, TextCells& cells)

@@ -82,6 +82,10 @@ private:
     std::vector<Cell> m_cells;
 };
 
+// Draws `picture` over `image` from its top-left corner, each at its own device
+// pixel ratio: the same logical pixels, enlarged or reduced between the two.
+void paintPictureAt(QImage& image, const QImage& picture);
+
 // Draws `drawing` into `image`, at the image's device pixel ratio, and returns the
 // logical rectangle it may have changed. A wipe clears its area.
 QRect paintDrawing(QImage& image, const Drawing& drawing, TextCells& cells);

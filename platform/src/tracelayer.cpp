@@ -42,6 +42,13 @@ qreal TraceLayer::ratio() const
 
 void TraceLayer::refresh()
 {
+    // An empty layer makes its image when it is next drawn on.
+    if (!m_image.isNull() && !m_empty)
+        fit();
+}
+
+void TraceLayer::fit()
+{
     const qreal ratio = this->ratio();
     const QSize device(static_cast<int>(std::ceil(m_owner->width() * ratio)),
                        static_cast<int>(std::ceil(m_owner->height() * ratio)));
@@ -54,8 +61,7 @@ void TraceLayer::refresh()
         if (m_image.devicePixelRatio() != ratio) {
             replayInto(fresh);
         } else {
-            QPainter painter(&fresh);
-            painter.drawImage(QPointF(0, 0), m_image);
+            paintPictureAt(fresh, m_image);
         }
     }
     m_image = fresh;
@@ -63,17 +69,15 @@ void TraceLayer::refresh()
 
 void TraceLayer::replayInto(QImage& fresh)
 {
-    if (!m_kept->flattened.isNull()) {
-        QPainter painter(&fresh);
-        painter.drawImage(QPointF(0, 0), m_kept->flattened);
-    }
+    if (!m_kept->flattened.isNull())
+        paintPictureAt(fresh, m_kept->flattened);
     for (const Drawing& drawing : m_kept->list)
         paintDrawing(fresh, drawing, m_kept->cells);
 }
 
 QImage& TraceLayer::image()
 {
-    refresh();
+    fit();
     m_empty = false;
     return m_image;
 }
@@ -129,7 +133,7 @@ void TraceLayer::paint(QPainter& painter, const QRect& exposed)
         return;
     // Shown at another scale or on a screen of another density since the last
     // drawing: drawn again for it first.
-    refresh();
+    fit();
     const qreal ratio = m_image.devicePixelRatio();
     const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                         exposed.height() * ratio);

@@ -1,6 +1,7 @@
 // The canvas of a paint box and of a window: which pixels Ellipse, MoveTo/LineTo,
 // TextOut and Draw cover, wide lines and their round ends, text at a size in points,
-// what the canvas keeps between ticks, and a paint box's trace over its parent.
+// what the canvas keeps between ticks (the calls kept to draw them again at another
+// scale, bounded), and a paint box's trace over its parent.
 
 #include "platformkit.h"
 #include "testkit.h"
@@ -14,6 +15,7 @@
 #include <platform/paintbox.h>
 #include <platform/pixel.h>
 #include <platform/tracelayer.h>
+#include <platform/tracelayer_p.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -57,6 +59,7 @@ private slots:
     // What the canvas keeps between ticks so that they stay cheap.
     void textOutRepeatedGivesTheSamePixels_data();
     void textOutRepeatedGivesTheSamePixels();
+    void keptCallsStayBounded();
 };
 
 void TestCanvas::initTestCase()
@@ -459,6 +462,51 @@ void TestCanvas::textOutRepeatedGivesTheSamePixels()
             }
         }
     }
+}
+
+void TestCanvas::keptCallsStayBounded()
+{
+    Form form;
+    form.resize(300, 120);
+    Canvas* canvas = form.canvas();
+    canvas->pen.color = clRed;
+    canvas->brush.color = clRed;
+    const TraceLayer& trace = form.trace();
+
+    // An orbit gone round three times: the same dots at the same places, kept once.
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 100; ++k)
+            canvas->Ellipse(k, 2, k + 1, 3);
+    }
+    QCOMPARE(keptDrawings(trace).drawings, std::size_t{100});
+
+    // Calls that are all different, past the bound: what the layer shows becomes one
+    // picture, and the calls after it are kept over it.
+    const int distinct = static_cast<int>(kMostKeptDrawings) - 100 + 5;
+    for (int k = 0; k < distinct; ++k)
+        canvas->Ellipse(k % 280, 10 + k / 280, k % 280 + 1, 11 + k / 280);
+    KeptDrawings kept = keptDrawings(trace);
+    QVERIFY(kept.flattened);
+    QCOMPARE(kept.drawings, std::size_t{5});
+    const QPoint last((distinct - 1) % 280, 10 + (distinct - 1) / 280);
+
+    // At another scale every dot is there, those of the picture enlarged.
+    form.trace().clear(QRect(0, 0, 50, 3));
+    form.setDrawingScale(2.0);
+    QCOMPARE(form.trace().image().devicePixelRatio(), 2.0 * form.devicePixelRatioF());
+    for (const QPoint at : {QPoint(60, 2), QPoint(0, 10), QPoint(279, 20), last})
+        QVERIFY2(testkit::isRed(trace.pixel(at.x(), at.y())),
+                 qPrintable(QStringLiteral("(%1,%2)").arg(at.x()).arg(at.y())));
+    // What a wipe took stays wiped, in the picture too; nothing else is drawn.
+    for (const QPoint at : {QPoint(10, 2), QPoint(last.x() + 2, last.y()), QPoint(290, 100)})
+        QVERIFY(testkit::isTransparent(trace.pixel(at.x(), at.y())));
+
+    // Once repainted whole, nothing is kept.
+    form.trace().clear();
+    kept = keptDrawings(trace);
+    QCOMPARE(kept.drawings, std::size_t{0});
+    QVERIFY(!kept.flattened);
+    QCOMPARE(kept.bytes, std::size_t{0});
 }
 
 QTEST_MAIN(TestCanvas)

@@ -1,6 +1,7 @@
 // The window itself: when it is activated, how its traces are lost to hiding and
 // showing (or, where the compositor places the windows, to a repaint in place) and
-// where they lie between its controls, hints that fall back to it, key preview,
+// where they lie between its controls, how they are kept and drawn again sharp at
+// another scale, hints that fall back to it, key preview,
 // being shown once created, a label's colour changed under a trace, moving it, and
 // the platform plugin the start-up chooses.
 
@@ -8,6 +9,7 @@
 #include "testkit.h"
 
 #include <platform/app.h>
+#include <platform/bitmap.h>
 #include <platform/canvas.h>
 #include <platform/colors.h>
 #include <platform/edit.h>
@@ -16,11 +18,13 @@
 #include <platform/label.h>
 #include <platform/picturebutton.h>
 #include <platform/tracelayer.h>
+#include <platform/tracelayer_p.h>
 
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolTip>
+#include <tuple>
 
 using namespace platform;
 
@@ -47,6 +51,9 @@ private slots:
     void shownWindowMovedOnlyWhereProgramPlacesIt();
     void tracesLieBetweenGraphicAndWindowedControls();
     void labelColourSetByHandlerShowsUnderTrace();
+    void scaleChangeDrawsWhatRemainsAgain_data();
+    void scaleChangeDrawsWhatRemainsAgain();
+    void movingTheWindowKeepsTracesHidingDoesNot();
 
     // Hints and keys.
     void hintsFallBackToTheWindow_data();
@@ -278,6 +285,148 @@ void TestForm::labelColourSetByHandlerShowsUnderTrace()
     QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.form, {235, y}), clBlue));
     const QImage shown = testkit::screen(&sheet.form);
     QCOMPARE(testkit::countColour(shown, label->geometry(), clGreen), 0);
+}
+
+namespace {
+
+// A window and its paint box with drawings of every kind, and a button over part of
+// the window's drawings that is hidden in the middle of them: the window is
+// repainted under it and what was drawn there is lost, wholly or in part.
+struct WipedSheet {
+    DrawingSheet sheet;
+    PictureButton* button = nullptr;
+
+    explicit WipedSheet(qreal scale)
+    {
+        sheet.form.setDrawingScale(scale);
+        button = new PictureButton(&sheet.form);
+        button->setGeometry(130, 40, 60, 50);
+    }
+
+    void draw()
+    {
+        Canvas* canvas = sheet.form.canvas();
+        canvas->pen.color = clBlue;
+        canvas->pen.width = 2;
+        canvas->brush.color = clFuchsia;
+        canvas->Ellipse(110, 30, 160, 80); // partly under the button
+        canvas->pen.color = clRed;
+        canvas->pen.width = 3;
+        canvas->Ellipse(150, 60, 154, 64); // wholly under it
+        canvas->MoveTo(0, 150);
+        canvas->LineTo(199, 60);
+        canvas->pen.width = 1;
+        canvas->LineTo(100, 0);
+        canvas->brush.color = clSilver;
+        canvas->font.size = 10;
+        canvas->TextOut(95, 80, QStringLiteral("Orvik"));
+        canvas->Draw(170, 100, Bitmap(testkit::picture({12, 8}, clGreen, {{{1, 1}, clRed}})));
+
+        Canvas* box = sheet.canvas();
+        box->pen.color = clRed;
+        box->pen.width = 4;
+        box->Ellipse(30, 30, 31, 31);
+        box->MoveTo(5, 90);
+        box->LineTo(110, 20);
+        box->brush.color = clWhite;
+        box->TextOut(10, 5, QStringLiteral("B"));
+
+        button->hide();
+        // Drawn after the repaint, over the place the button left: it stays.
+        canvas->pen.color = clLime;
+        canvas->brush.color = clLime;
+        canvas->Ellipse(140, 50, 144, 54);
+        canvas->Ellipse(140, 50, 144, 54);
+    }
+};
+
+} // namespace
+
+void TestForm::scaleChangeDrawsWhatRemainsAgain_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("twice the size") << 2.0;
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("full screen on 1920 x 1080 (fractional)") << 3.2142857;
+    QTest::newRow("smaller than the window") << 0.75;
+}
+
+void TestForm::scaleChangeDrawsWhatRemainsAgain()
+{
+    QFETCH(qreal, scale);
+
+    WipedSheet moved(1.0);
+    QVERIFY(testkit::showAndActivate(moved.sheet.form));
+    moved.draw();
+    const QImage formAtOne = moved.sheet.form.trace().image().copy();
+    const QImage boxAtOne = moved.sheet.trace().image().copy();
+    QVERIFY(testkit::isTransparent(moved.sheet.form.trace().pixel(152, 62)));
+    QVERIFY(testkit::sameColour(moved.sheet.form.trace().pixel(142, 52), clLime));
+    // The dot drawn wholly where the button lay is forgotten; the wipe is kept after
+    // the drawings it took a part of, and the lime dot drawn twice is kept once.
+    const KeptDrawings kept = keptDrawings(moved.sheet.form.trace());
+    QCOMPARE(kept.drawings, std::size_t{7});
+    QCOMPARE(kept.wipes, std::size_t{1});
+
+    // At the new scale, the pixels that drawing at that scale from the start gives:
+    // what was wiped stays wiped, parts of drawings included, and nothing is an
+    // enlarged copy of the pixels at scale 1.
+    moved.sheet.form.setDrawingScale(scale);
+    WipedSheet direct(scale);
+    QVERIFY(testkit::showAndActivate(direct.sheet.form));
+    direct.draw();
+    for (auto [layer, reference, atOne] :
+         {std::tuple{&moved.sheet.form.trace(), &direct.sheet.form.trace(), &formAtOne},
+          std::tuple{&moved.sheet.trace(), &direct.sheet.trace(), &boxAtOne}}) {
+        const QImage& redrawn = layer->image();
+        QCOMPARE(redrawn.devicePixelRatio(), scale * moved.sheet.form.devicePixelRatioF());
+        QCOMPARE(redrawn, reference->image());
+        QVERIFY(redrawn
+                != atOne->scaled(redrawn.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    QVERIFY(testkit::isTransparent(moved.sheet.form.trace().pixel(152, 62)));
+    QVERIFY(testkit::sameColour(moved.sheet.form.trace().pixel(142, 52), clLime));
+    QVERIFY(testkit::sameColour(moved.sheet.form.trace().pixel(120, 55), clFuchsia));
+
+    // And back: exactly the pixels drawn at scale 1.
+    moved.sheet.form.setDrawingScale(1.0);
+    QCOMPARE(moved.sheet.form.trace().image(), formAtOne);
+    QCOMPARE(moved.sheet.trace().image(), boxAtOne);
+}
+
+void TestForm::movingTheWindowKeepsTracesHidingDoesNot()
+{
+    // The classroom moves the window into its enlarged stage and back by hiding and
+    // showing it: the drawings of the window and of its paint boxes stay, and so does
+    // the part of them that a control hidden meanwhile would otherwise wipe.
+    WipedSheet sheet(1.0);
+    QVERIFY(testkit::showAndActivate(sheet.sheet.form));
+    sheet.draw();
+    sheet.button->show();
+    const QImage form = sheet.sheet.form.trace().image().copy();
+    const QImage box = sheet.sheet.trace().image().copy();
+    const int hidden = sheet.sheet.form.hideCount();
+    {
+        const Form::TracesKept kept(sheet.sheet.form);
+        sheet.sheet.form.hide();
+        QVERIFY(testkit::showAndActivate(sheet.sheet.form));
+        sheet.button->hide();
+    }
+    QCOMPARE(sheet.sheet.form.hideCount(), hidden + 1);
+    QCOMPARE(sheet.sheet.form.trace().image(), form);
+    QCOMPARE(sheet.sheet.trace().image(), box);
+    QVERIFY(testkit::sameColour(testkit::screenPixel(&sheet.sheet.form, {142, 52}), clLime));
+
+    // Any other hiding wipes them, and no later change of scale brings them back.
+    sheet.sheet.form.hide();
+    QVERIFY(testkit::showAndActivate(sheet.sheet.form));
+    QVERIFY(sheet.sheet.form.trace().isEmpty());
+    QVERIFY(sheet.sheet.trace().isEmpty());
+    QCOMPARE(keptDrawings(sheet.sheet.form.trace()).drawings, std::size_t{0});
+    sheet.sheet.form.setDrawingScale(2.0);
+    QVERIFY(sheet.sheet.form.trace().isEmpty());
+    QVERIFY(testkit::isTransparent(sheet.sheet.form.trace().pixel(142, 52)));
+    QVERIFY(testkit::isTransparent(sheet.sheet.trace().pixel(30, 30)));
 }
 
 // ---------------------------------------------------------------------------------

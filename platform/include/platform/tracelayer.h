@@ -62,6 +62,7 @@ private:
     struct Kept;
     friend KeptDrawings keptDrawings(const TraceLayer& layer);
 
+    void fit();
     void replayInto(QImage& fresh);
 
     QWidget* m_owner;

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// The most drawing calls a trace layer keeps, wipes included (see
+// src/displaylist.h); past it what it shows becomes one picture.
+constexpr std::size_t kMostKeptDrawings = 16384;
+
 // The calls a trace layer keeps, to draw them again at another ratio.
 struct KeptDrawings {
     std::size_t drawings = 0; // calls kept, wipes included
