@@ -32,6 +32,8 @@ namespace {
 
 constexpr long kTicks = 30000;
 constexpr long kWarmup = 5000;
+// The most drawing calls a program's trace may keep over the drive.
+constexpr long kKeptAtMost = 2000;
 
 // A stand-in animation whose ticks keep something, to show that the check catches
 // memory that grows: either a block of bytes per tick or an object per tick.
@@ -100,9 +102,10 @@ void TestEndurance::memoryStaysFlat()
     QVERIFY(animation);
     const bench::EnduranceReport r = bench::runEndurance(*animation, kTicks, kWarmup);
     qInfo("%s: %ld ticks, %d runs, %.1f s; RSS %ld KiB after warm-up, %ld KiB at most later "
-          "(%+ld KiB), %ld KiB at the end; %d -> %d objects; %s",
+          "(%+ld KiB), %ld KiB at the end; %d -> %d objects; %s; drawings kept %ld -> %ld -> %ld",
           qPrintable(program), r.ticks, r.runs, r.seconds, r.rssWarmKiB, r.rssPeakKiB,
-          r.growthKiB(), r.rssEndKiB, r.objectsWarm, r.objectsEnd, qPrintable(r.state));
+          r.growthKiB(), r.rssEndKiB, r.objectsWarm, r.objectsEnd, qPrintable(r.state), r.keptWarm,
+          r.keptMost, r.keptEnd);
 
     // Every tick was delivered and drew: the run was not stalled or paused.
     QCOMPARE(r.ticks, kTicks);
@@ -120,6 +123,15 @@ void TestEndurance::memoryStaysFlat()
         const double geo = 1.5 + 0.01 * (kTicks - 364);
         QCOMPARE(r.state, QStringLiteral("TransferPhase 9.3705, GeoAngle %1").arg(geo, 0, 'f', 2));
     }
+
+    // The calls the trace keeps to draw them again at another scale stay few: the
+    // same dot drawn again takes no more room, a repaint drops what it wipes, and
+    // the list never comes near the bound where it would turn into a picture
+    // (orbites, which never ends, settles at about 1 600 calls; bench/README.md).
+    QVERIFY(!r.keptFlattened);
+    QVERIFY2(r.keptMost <= kKeptAtMost,
+             qPrintable(QStringLiteral("%1 drawing calls kept").arg(r.keptMost)));
+    QVERIFY(r.keptEnd > 0);
 
     // Nothing is kept per tick: no drawing calls recorded, no objects made, and the
     // resident memory stays within the tolerance of its level after the warm-up.

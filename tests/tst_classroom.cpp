@@ -1,6 +1,7 @@
 // The classroom keys and options on the programs' real windows, on the offscreen
 // platform: the paces, the single step while paused, the enlarged and full-screen
-// window taking clicks as the window shown as it is, its sharp pictures, the help,
+// window taking clicks as the window shown as it is, its sharp pictures, the trace
+// kept across a change of scale and drawn again sharp at the new one, the help,
 // the keys left to the focused control, and the command line. CTest gives it an
 // offscreen screen of 1920 x 1080 (tests/common/offscreen-1920x1080.json).
 
@@ -14,6 +15,7 @@
 #include <platform/form.h>
 #include <platform/timer.h>
 #include <platform/tracelayer.h>
+#include <platform/tracelayer_p.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -246,6 +248,51 @@ QStringList folderContents(const QString& folder)
     return found;
 }
 
+// Starts a lesson's run as its user does, and delivers `ticks` ticks of it.
+void play(Lesson& lesson, int ticks)
+{
+    testkit::click(lesson.demo->startSpot());
+    testkit::ticks(&lesson.demo->timer(), ticks);
+}
+
+int drawnPixels(const QImage& trace)
+{
+    int n = 0;
+    for (int y = 0; y < trace.height(); ++y)
+        for (int x = 0; x < trace.width(); ++x)
+            n += qAlpha(trace.pixel(x, y)) != 0 ? 1 : 0;
+    return n;
+}
+
+// The drawn pixels of a program's trace that its window, shown as it is, does not
+// show: those under a windowed control aside, which lies above the drawings.
+int tracedButNotShown(platform::Demonstration& demo)
+{
+    QWidget& form = demo.form();
+    QWidget& surface = demo.surface();
+    const QImage screen = testkit::screen(&form);
+    auto covered = [&](QPoint at) {
+        for (QWidget* w = form.childAt(at); w != nullptr && w != &form; w = w->parentWidget()) {
+            if (w == &surface)
+                return false;
+            if (w->property("windowed").toBool())
+                return true;
+        }
+        return false;
+    };
+    int missing = 0;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            const QColor drawn = demo.trace().pixel(x, y);
+            const QPoint at = surface.mapTo(&form, QPoint(x, y));
+            if (!testkit::isTransparent(drawn) && !covered(at)
+                && !testkit::sameColour(screen.pixelColor(at), drawn))
+                ++missing;
+        }
+    }
+    return missing;
+}
+
 } // namespace
 
 class TestClassroom : public QObject {
@@ -263,6 +310,9 @@ private slots:
     void enlargedWindowTakesClicksAsTheNormalOne();
     void fullScreenKeysKeepTheRunGoing();
     void picturesAreSharp();
+    void scaleChangesKeepTheTrace_data();
+    void scaleChangesKeepTheTrace();
+    void wipedPartStaysWipedAtEveryScale();
     void saveWritesTheNamedFile_data();
     void saveWritesTheNamedFile();
     void saveDialogSpeaksTheProgramsLanguage();
@@ -698,6 +748,120 @@ void TestClassroom::picturesAreSharp()
     QCOMPARE(differingPixels(saved, copied), 0);
     // Neither drew anything on the window.
     QVERIFY(large.classroom.notice() == nullptr);
+}
+
+void TestClassroom::scaleChangesKeepTheTrace_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("ticks");
+    // Far enough into each run for dots, lines, text and pictures, whichever the
+    // program draws: orbites into its geostationary orbit, the globe's whole day.
+    QTest::newRow("globerond") << "globerond" << 15;
+    QTest::newRow("orbites") << "orbites" << 400;
+    QTest::newRow("spectrographe") << "spectrographe" << 90;
+    QTest::newRow("cyclotron") << "cyclotron" << 30;
+}
+
+void TestClassroom::scaleChangesKeepTheTrace()
+{
+    QFETCH(QString, program);
+    QFETCH(int, ticks);
+    // A browser window made smaller, or a phone turned: the stage fits the form anew.
+    const QSize smallerStage(1000, 640);
+    // The trace of a window shown full screen from the start, after the same ticks.
+    auto drawnFullScreenFromTheStart = [&](bool smaller) {
+        Lesson lesson(program);
+        ClassroomOptions options;
+        options.fullScreen = true;
+        if (!lesson.open(options))
+            return QImage();
+        if (smaller)
+            lesson.classroom.stage()->resize(smallerStage);
+        play(lesson, ticks);
+        return lesson.demo->trace().image().copy();
+    };
+
+    Lesson moved(program);
+    QVERIFY(moved.open());
+    play(moved, ticks);
+    const QImage atOne = moved.demo->trace().image().copy();
+    QVERIFY(drawnPixels(atOne) > 0);
+
+    // F11: the trace is drawn again at the full screen's resolution, exactly as the
+    // window shown full screen from the start draws it.
+    moved.key(Qt::Key_F11);
+    QTRY_VERIFY(moved.classroom.isFullScreen());
+    const QImage full = drawnFullScreenFromTheStart(false);
+    QVERIFY(!full.isNull());
+    QVERIFY(full.devicePixelRatio() > 2);
+    QCOMPARE(moved.demo->trace().image(), full);
+
+    const qreal fullScale = moved.classroom.scale();
+    moved.classroom.stage()->resize(smallerStage);
+    QTRY_VERIFY(moved.classroom.scale() < fullScale);
+    const QImage smaller = drawnFullScreenFromTheStart(true);
+    QCOMPARE(smaller.devicePixelRatio(), moved.classroom.scale());
+    QCOMPARE(moved.demo->trace().image(), smaller);
+
+    // The stage so resized is no longer full screen: F11 makes it so again, and once
+    // more leaves it for the window as it is, with the very pixels drawn before the
+    // switch, shown on the screen.
+    moved.key(Qt::Key_F11);
+    QTRY_VERIFY(moved.classroom.isFullScreen());
+    QCOMPARE(moved.demo->trace().image(), full);
+    moved.key(Qt::Key_F11);
+    QTRY_VERIFY(moved.classroom.stage() == nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&moved.demo->form()));
+    QCOMPARE(moved.demo->trace().image(), atOne);
+    QCOMPARE(tracedButNotShown(*moved.demo), 0);
+
+    // Hidden and shown, the window is repainted and its trace goes; no later change
+    // of scale brings any of it back.
+    moved.demo->form().hide();
+    QVERIFY(testkit::showAndActivate(moved.demo->form()));
+    QVERIFY(moved.demo->trace().isEmpty());
+    QCOMPARE(platform::keptDrawings(moved.demo->trace()).drawings, std::size_t{0});
+    moved.key(Qt::Key_F11);
+    QTRY_VERIFY(moved.classroom.isFullScreen());
+    QVERIFY(moved.demo->trace().isEmpty());
+}
+
+void TestClassroom::wipedPartStaysWipedAtEveryScale()
+{
+    // A held press over orbites' window shows its line of explanation, an edit box,
+    // over the orbits; the release hides it, and the window is repainted there.
+    const QPoint held(150, 300);
+    auto pressAndRelease = [&](Lesson& lesson) {
+        auto* stage = qobject_cast<QGraphicsView*>(lesson.classroom.stage());
+        const QPoint at = stage ? devicePixel(stage, held, false) : held;
+        QWindow* window = testkit::windowOf(lesson.window());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    };
+    Lesson moved(QStringLiteral("orbites"));
+    QVERIFY(moved.open());
+    play(moved, 700);
+    QWidget* line = moved.control("Edit1");
+    const QRect area = line->geometry();
+    QVERIFY(testkit::countColour(moved.demo->trace(), area, platform::clRed) > 0);
+    pressAndRelease(moved);
+    QVERIFY(!line->isVisible());
+    QCOMPARE(testkit::countColour(moved.demo->trace(), area, platform::clRed), 0);
+
+    // Full screen: the dots it wiped, whole or in part, stay wiped, and the pixels are
+    // those of a window full screen from the start that went through the same.
+    moved.key(Qt::Key_F11);
+    QTRY_VERIFY(moved.classroom.isFullScreen());
+    Lesson direct(QStringLiteral("orbites"));
+    ClassroomOptions options;
+    options.fullScreen = true;
+    QVERIFY(direct.open(options));
+    play(direct, 700);
+    pressAndRelease(direct);
+    QVERIFY(!direct.control("Edit1")->isVisible());
+    QCOMPARE(moved.demo->trace().image(), direct.demo->trace().image());
+    QCOMPARE(testkit::countColour(moved.demo->trace(), area, platform::clRed), 0);
+    QVERIFY(platform::keptDrawings(moved.demo->trace()).wipes > 0);
 }
 
 void TestClassroom::saveWritesTheNamedFile_data()
