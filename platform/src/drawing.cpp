@@ -244,10 +244,13 @@ bool Drawing::sameCall(const Drawing& other) const
 
 std::size_t Drawing::hash() const
 {
-    std::size_t seed = qHashMulti(0, static_cast<int>(kind), a, b, pen.width, pen.color.rgba(),
-                                  brush.color.rgba());
+    // Worked out at every call of every tick: the points and the pen's width tell
+    // nearly all calls apart, and the colours are left to sameCall().
+    std::size_t seed = static_cast<std::size_t>(kind);
+    for (const int value : {a.x(), a.y(), b.x(), b.y(), pen.width})
+        seed ^= static_cast<std::size_t>(value) + 0x9e3779b97f4a7c15U + (seed << 6) + (seed >> 2);
     if (kind == Kind::Text)
-        seed = qHashMulti(seed, text, face.value_or(QFont()), ink.rgba());
+        seed = qHashMulti(seed, text, face.value_or(QFont()));
     if (kind == Kind::Picture)
         seed = qHashMulti(seed, picture.cacheKey());
     return seed;

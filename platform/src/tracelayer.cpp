@@ -82,7 +82,7 @@ QImage& TraceLayer::image()
     return m_image;
 }
 
-QRect TraceLayer::draw(Drawing drawing)
+QRect TraceLayer::draw(Drawing&& drawing)
 {
     QImage& image = this->image();
     DisplayList& list = m_kept->list;
@@ -127,13 +127,10 @@ bool TraceLayer::isEmpty() const
     return m_empty;
 }
 
-void TraceLayer::paint(QPainter& painter, const QRect& exposed)
+void TraceLayer::paint(QPainter& painter, const QRect& exposed) const
 {
     if (m_image.isNull() || m_empty)
         return;
-    // Shown at another scale or on a screen of another density since the last
-    // drawing: drawn again for it first.
-    fit();
     const qreal ratio = m_image.devicePixelRatio();
     const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                         exposed.height() * ratio);

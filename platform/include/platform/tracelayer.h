@@ -39,17 +39,18 @@ public:
 
     // Draws a canvas's call into the image and keeps it, to be drawn again at another
     // ratio. Returns the logical rectangle it may have changed.
-    QRect draw(Drawing drawing);
+    QRect draw(Drawing&& drawing);
 
     void clear();
     void clear(const QRect& area);
     bool isEmpty() const;
 
     // Brings the image to the owner's size and ratio now rather than at the next
-    // drawing or paint, drawing what it holds again at a new ratio.
+    // drawing, drawing what it holds again at a new ratio. The form calls it when
+    // its scale changes; until then the layer shows what it holds as it is.
     void refresh();
 
-    void paint(QPainter& painter, const QRect& exposed);
+    void paint(QPainter& painter, const QRect& exposed) const;
 
     // The colour drawn at a logical pixel, or a transparent colour where nothing is.
     QColor pixel(int x, int y) const;
