@@ -13,6 +13,12 @@ bool wipedWhole(const QRect& area, const Drawing& drawing)
     return area.contains(drawing.bounds.adjusted(-1, -1, 1, 1));
 }
 
+// The heap a drawing's text takes, unless it is shared with a literal.
+std::size_t textBytes(const Drawing& drawing)
+{
+    return static_cast<std::size_t>(drawing.text.capacity()) * sizeof(QChar);
+}
+
 } // namespace
 
 bool DisplayList::moveToEnd(const Drawing& drawing, std::size_t hash)
@@ -29,6 +35,7 @@ bool DisplayList::moveToEnd(const Drawing& drawing, std::size_t hash)
 
 void DisplayList::append(Drawing drawing, std::size_t hash)
 {
+    m_textBytes += textBytes(drawing);
     m_drawings.push_back(std::move(drawing));
     m_index.emplace(hash, std::prev(m_drawings.end()));
 }
@@ -46,6 +53,7 @@ void DisplayList::forget(std::list<Drawing>::iterator at)
             }
         }
     }
+    m_textBytes -= textBytes(*at);
     m_drawings.erase(at);
 }
 
@@ -82,6 +90,7 @@ void DisplayList::clear()
     decltype(m_index)().swap(m_index);
     m_drawings.clear();
     m_wipes = 0;
+    m_textBytes = 0;
 }
 
 std::size_t DisplayList::bytes() const
@@ -90,13 +99,10 @@ std::size_t DisplayList::bytes() const
     // and the list position; the index has a bucket array besides.
     constexpr std::size_t listNode = sizeof(Drawing) + 2 * sizeof(void*);
     constexpr std::size_t indexNode = sizeof(void*) + sizeof(std::size_t) + sizeof(void*);
-    std::size_t texts = 0;
-    for (const Drawing& drawing : m_drawings)
-        texts += static_cast<std::size_t>(drawing.text.capacity()) * sizeof(QChar);
     // An index that never held anything has one bucket of its own, not on the heap.
     const std::size_t buckets = m_index.bucket_count() > 1 ? m_index.bucket_count() : 0;
     return m_drawings.size() * listNode + m_index.size() * indexNode + buckets * sizeof(void*)
-        + texts;
+        + m_textBytes;
 }
 
 } // namespace platform

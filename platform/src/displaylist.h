@@ -62,6 +62,7 @@ private:
     // Every drawing but the wipes, by the hash of its call.
     std::unordered_multimap<std::size_t, std::list<Drawing>::iterator> m_index;
     std::size_t m_wipes = 0;
+    std::size_t m_textBytes = 0;
 };
 
 } // namespace platform
