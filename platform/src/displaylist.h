@@ -2,8 +2,6 @@
 
 #include "drawing.h"
 
-#include "platform/tracelayer_p.h"
-
 #include <QRect>
 #include <cstddef>
 #include <list>
@@ -19,17 +17,16 @@ namespace platform {
 // moves its few calls without walking the list and, once each of its calls has been
 // made before, without allocating.
 //
-// The bound: at most kMostKeptDrawings (16 384) drawings, wipes included, about
-// 220 bytes each with their share of the index, so some 3.5 MiB at the very most.
-// The animations stay far below it (orbites, which never ends, settles at about
-// 1 600; bench/README.md). Past it the trace layer turns what it shows into one
-// picture, drawn again at another scale enlarged or reduced rather than sharp, and
-// starts a new list over it (TraceLayer::draw): memory stays bounded whatever a
-// program draws, at the cost of that picture (four bytes a device pixel).
+// The bound, which the trace layer keeps (TraceLayer::draw): at most
+// kMostKeptDrawings (16 384, tracelayer_p.h) drawings, wipes included, about 220
+// bytes each with their share of the index, so some 3.5 MiB at the very most. The
+// animations stay far below it (orbites, which never ends, settles at about 1 600;
+// bench/README.md). Past it the layer turns what it shows into one picture, drawn
+// again at another scale enlarged or reduced rather than sharp, and starts a new
+// list over it: memory stays bounded whatever a program draws, at the cost of that
+// picture (four bytes a device pixel).
 class DisplayList {
 public:
-    static constexpr std::size_t kMostDrawings = kMostKeptDrawings;
-
     using const_iterator = std::list<Drawing>::const_iterator;
 
     // Moves the same call made before, if any, to the end, as if it had just been
@@ -39,7 +36,6 @@ public:
     bool moveToEnd(const Drawing& drawing, std::size_t hash);
     // Keeps a new call, drawn last.
     void append(Drawing drawing, std::size_t hash);
-    bool full() const { return m_drawings.size() >= kMostDrawings; }
 
     // The area cleared: the drawings it erased whole are forgotten, and the wipe is
     // kept, after them, only where a drawing before it lies partly inside it, so that

@@ -5,7 +5,7 @@
 // go through the very same code, so that drawing again at a new scale gives the
 // pixels that drawing at that scale from the start gives.
 
-#include "platform/canvas.h"
+#include "platform/pen.h"
 
 #include <QColor>
 #include <QFont>

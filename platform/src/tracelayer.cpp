@@ -89,7 +89,7 @@ QRect TraceLayer::draw(Drawing&& drawing)
     const std::size_t hash = drawing.hash();
     if (list.moveToEnd(drawing, hash))
         return paintDrawing(image, drawing, m_kept->cells);
-    if (list.full()) {
+    if (list.size() >= kMostKeptDrawings) {
         // What the layer shows becomes the picture under the drawings to come.
         m_kept->flattened = image.copy();
         list.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/pen.h"
 #include "platform/pixel.h"
 
 #include <QColor>
@@ -19,15 +20,6 @@ namespace platform {
 
 class Bitmap;
 class TraceLayer;
-
-struct Pen {
-    QColor color = clBlack;
-    int width = 1;
-};
-
-struct Brush {
-    QColor color = clWhite;
-};
 
 // The font of a canvas is its surface's font; a program may set its size in points.
 struct CanvasFont {
