@@ -84,6 +84,22 @@ platform::ProgramUsage Driver::programUsage()
     return {gestures, true};
 }
 
+QString Driver::progress()
+{
+    const int steps = m_form.stepCount();
+    if (steps == 0)
+        return {};
+    if (runEnded())
+        return QCoreApplication::translate("cyclotron::Driver",
+                                           "la particule est sortie du cyclotron après %1 étapes")
+            .arg(steps);
+    return QCoreApplication::translate(
+               "cyclotron::Driver",
+               "étape %1 sur 50 : à chaque traversée de l'intervalle la particule "
+               "gagne de la vitesse et décrit un demi-cercle plus grand")
+        .arg(steps);
+}
+
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();

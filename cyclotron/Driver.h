@@ -34,6 +34,7 @@ public:
     // What the pointer does on the window, for the help; --help reads it too,
     // before any window exists.
     static platform::ProgramUsage programUsage();
+    QString progress() override;
 
 private:
     TForm1& m_form;

@@ -94,6 +94,20 @@ platform::ProgramUsage Driver::programUsage()
     return {gestures, false};
 }
 
+QString Driver::progress()
+{
+    // The caption counts the simulated minutes since the start of the day; it shows
+    // none before the first tick and after a stop.
+    QString digits = m_form.Label1->caption();
+    digits.removeIf([](QChar c) { return !c.isDigit(); });
+    const int minutes = digits.toInt();
+    if (minutes == 0)
+        return {};
+    return QCoreApplication::translate("globerond::Driver",
+                                       "temps simulé : %1 min sur une journée de 1440 min")
+        .arg(minutes);
+}
+
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TWorldForm, Driver>>();

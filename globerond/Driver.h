@@ -37,6 +37,7 @@ public:
     // What the pointer does on the window, for the help; --help reads it too,
     // before any window exists.
     static platform::ProgramUsage programUsage();
+    QString progress() override;
 
 private:
     TWorldForm& m_form;

@@ -87,6 +87,24 @@ platform::ProgramUsage Driver::programUsage()
     return {gestures, false};
 }
 
+QString Driver::progress()
+{
+    if (!m_form.started())
+        return {};
+    switch (m_form.orbit()) {
+    case TForm1::Orbit::Low:
+        return QCoreApplication::translate("orbites::Driver",
+                                           "le satellite est sur l'orbite basse");
+    case TForm1::Orbit::Transfer:
+        return QCoreApplication::translate("orbites::Driver",
+                                           "le satellite est sur l'orbite de transfert");
+    case TForm1::Orbit::Geostationary:
+        break;
+    }
+    return QCoreApplication::translate("orbites::Driver",
+                                       "le satellite est sur l'orbite géostationnaire");
+}
+
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();

@@ -88,6 +88,17 @@ void TForm1::ResetModel()
     EarthAngle = 0;
 }
 
+TForm1::Orbit TForm1::orbit() const
+{
+    // The same tests as the tick's: the low orbit until its angle has gone round,
+    // the ellipse until its phase has reached the far end.
+    if (LowOrbitAngle < kLowOrbitEnd)
+        return Orbit::Low;
+    if (TransferPhase <= kTransferEnd)
+        return Orbit::Transfer;
+    return Orbit::Geostationary;
+}
+
 void TForm1::Image1Click(QObject*)
 {
     if (Timer1->enabled()) {

@@ -37,6 +37,9 @@ public:
     double geoAngle() const { return GeoAngle; }
     double transferPhase() const { return TransferPhase; }
     bool started() const { return Started != 0; }
+    // The orbit the satellite is drawn on at the next tick.
+    enum class Orbit { Low, Transfer, Geostationary };
+    Orbit orbit() const;
 
 private:
     void ResetModel();

@@ -79,6 +79,27 @@ platform::ProgramUsage Driver::programUsage()
     return {gestures, false};
 }
 
+QString Driver::progress()
+{
+    switch (m_form.stage()) {
+    case TForm1::Stage::Idle:
+        return {};
+    case TForm1::Stage::Run:
+        return QCoreApplication::translate(
+            "spectrographe::Driver", "les particules vont de la source vers le champ magnétique");
+    case TForm1::Stage::Field:
+        return QCoreApplication::translate(
+            "spectrographe::Driver",
+            "les deux particules décrivent leurs demi-cercles dans le champ B");
+    case TForm1::Stage::Done:
+        break;
+    }
+    return QCoreApplication::translate(
+        "spectrographe::Driver",
+        "les deux demi-cercles sont tracés : la particule la plus lourde "
+        "décrit le plus grand");
+}
+
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();

@@ -85,6 +85,17 @@ void TForm1::Rewind()
     Progress = kReplayStart;
 }
 
+TForm1::Stage TForm1::stage() const
+{
+    if (Progress == 0)
+        return Stage::Idle;
+    if (Progress < kFieldEdge)
+        return Stage::Run;
+    if (Progress < kLargeCircleDone)
+        return Stage::Field;
+    return Stage::Done;
+}
+
 void TForm1::FormClick(QObject*)
 {
     // Once both half-circles are complete a click replays the run on a cleared

@@ -28,6 +28,10 @@ public:
 
     // The run's progress, read by the benchmarks to know when a run is complete.
     double progress() const { return Progress; }
+    // Where the run stands: not started, on the straight run from the source, in
+    // the field, or with both half-circles done.
+    enum class Stage { Idle, Run, Field, Done };
+    Stage stage() const;
 
 private:
     void Rewind();

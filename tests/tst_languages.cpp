@@ -26,8 +26,10 @@
 #include <QMetaProperty>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -161,6 +163,8 @@ private slots:
     void fileDialogSpeaksTheLanguage_data();
     void fileDialogSpeaksTheLanguage();
     void classroomTexts();
+    void progressSaid_data();
+    void progressSaid();
     void languageOfALocale_data();
     void languageOfALocale();
     void languageAtStart_data();
@@ -611,6 +615,80 @@ void TestLanguages::everyFrenchTextHasItsTranslation()
                                     + QStringLiteral("\" is not translated")));
         }
     }
+}
+
+// Where a run stands, as a page reads it out to a screen reader: nothing before the
+// start, then each phase of the demonstration in its order, in the program's
+// language, up to its end.
+void TestLanguages::progressSaid_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("phases");
+    QTest::newRow("orbites fr") << "fr"
+                                << "orbites"
+                                << QStringList{"orbite basse", "orbite de transfert",
+                                               "orbite géostationnaire"};
+    QTest::newRow("orbites en") << "en"
+                                << "orbites"
+                                << QStringList{"low orbit", "transfer orbit",
+                                               "geostationary orbit"};
+    QTest::newRow("spectrographe fr")
+        << "fr"
+        << "spectrographe" << QStringList{"de la source", "leurs demi-cercles", "sont tracés"};
+    QTest::newRow("spectrographe en")
+        << "en"
+        << "spectrographe" << QStringList{"from the source", "their half-circles", "are drawn"};
+    QTest::newRow("cyclotron fr") << "fr"
+                                  << "cyclotron"
+                                  << QStringList{"étape 1 sur 50", "étape 49 sur 50",
+                                                 "sortie du cyclotron après 50 étapes"};
+    QTest::newRow("cyclotron en") << "en"
+                                  << "cyclotron"
+                                  << QStringList{"step 1 of 50", "step 49 of 50",
+                                                 "left the cyclotron after 50 steps"};
+    QTest::newRow("globerond fr") << "fr"
+                                  << "globerond"
+                                  << QStringList{"temps simulé : 180 min",
+                                                 "temps simulé : 1440 min"};
+    QTest::newRow("globerond en") << "en"
+                                  << "globerond"
+                                  << QStringList{"simulated time: 180 min",
+                                                 "simulated time: 1440 min"};
+}
+
+void TestLanguages::progressSaid()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, program);
+    QFETCH(QStringList, phases);
+    QVERIFY(platform::installLanguage(language));
+    std::unique_ptr<platform::Demonstration> demo = demos::create(program);
+    QVERIFY(testkit::open(*demo));
+    QCOMPARE(demo->progress(), QString());
+
+    testkit::click(demo->startSpot());
+    QStringList said;
+    for (int tick = 0; tick < demo->length() && !demo->complete(); ++tick) {
+        testkit::ticks(&demo->timer(), 1);
+        const QString now = demo->progress();
+        if (said.isEmpty() || said.constLast() != now)
+            said << now;
+    }
+    QVERIFY(demo->complete());
+    // Each phase is said, in order, and nothing is said in the other language.
+    qsizetype from = 0;
+    for (const QString& phase : phases) {
+        const auto found = std::find_if(said.cbegin() + from, said.cend(),
+                                        [&](const QString& text) { return text.contains(phase); });
+        QVERIFY2(found != said.cend(), qPrintable(phase + " not in: " + said.join(" | ")));
+        from = found - said.cbegin();
+    }
+    const QRegularExpression otherLanguage(language == QLatin1String("en")
+                                               ? QStringLiteral("\\b(le|la|les|sur)\\b")
+                                               : QStringLiteral("\\b(the|of|on)\\b"));
+    for (const QString& text : std::as_const(said))
+        QVERIFY2(!text.contains(otherLanguage), qPrintable(text));
 }
 
 QTEST_MAIN(TestLanguages)

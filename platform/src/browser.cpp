@@ -13,11 +13,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <emscripten.h>
 
 // The page's side of these calls lives in the page's script (tools/web/page.js):
@@ -101,6 +103,36 @@ QString paceWord(Pace pace)
     return QStringLiteral("normal");
 }
 
+// Where a user clicks to start the demonstration, on the page's screen.
+QPoint startOnScreen(const Classroom& classroom, Demonstration& shown)
+{
+    const Spot spot = shown.startSpot();
+    const QPoint inForm = spot.widget->mapTo(&shown.form(), spot.at);
+    const QRect area = classroom.formArea();
+    const qreal scale = classroom.scale();
+    return {area.x() + static_cast<int>((inForm.x() + 0.5) * scale),
+            area.y() + static_cast<int>((inForm.y() + 0.5) * scale)};
+}
+
+// A left click at the start spot, delivered to the window shown as the platform
+// delivers a user's: the keyboard's way to do what a click there does.
+bool clickStart(const Classroom& classroom, Demonstration& shown)
+{
+    QWidget* shownWindow = classroom.stage() != nullptr ? classroom.stage() : &shown.form();
+    QWindow* window = shownWindow->window()->windowHandle();
+    if (window == nullptr || !window->isVisible())
+        return false;
+    const QPoint global = startOnScreen(classroom, shown);
+    const QPointF local = window->mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    return true;
+}
+
 } // namespace
 
 void prepare()
@@ -179,6 +211,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int orvik_command(const char* name)
     }
     if (command == "step")
         return classroom.step() ? 1 : 0;
+    if (command == "start")
+        return platform::browser::clickStart(classroom, *platform::browser::demonstration) ? 1 : 0;
     if (command == "save") {
         classroom.savePictureAs();
         return 1;
@@ -209,13 +243,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
             status.insert(QStringLiteral("complete"), shown->complete());
             status.insert(QStringLiteral("paused"), shown->paused());
             status.insert(QStringLiteral("state"), shown->state());
+            // For the page's live description: whether the clock runs, whether the run
+            // came to its end, and where it stands, in the program's language.
+            status.insert(QStringLiteral("running"), shown->timer().enabled());
+            status.insert(QStringLiteral("ended"), shown->runEnded());
+            status.insert(QStringLiteral("progress"), shown->progress());
             // Where a user clicks to start it, on the screen.
-            const platform::Spot spot = shown->startSpot();
-            const QPoint inForm = spot.widget->mapTo(&shown->form(), spot.at);
-            const qreal scale = classroom.scale();
-            status.insert(QStringLiteral("start"),
-                          QJsonArray{area.x() + static_cast<int>((inForm.x() + 0.5) * scale),
-                                     area.y() + static_cast<int>((inForm.y() + 0.5) * scale)});
+            const QPoint start = platform::browser::startOnScreen(classroom, *shown);
+            status.insert(QStringLiteral("start"), QJsonArray{start.x(), start.y()});
         }
         if (QWidget* help = classroom.helpWindow())
             status.insert(QStringLiteral("help"), help->isVisible());

@@ -10,61 +10,145 @@
   const screen = document.getElementById('screen');
   const bar = document.getElementById('bar');
   const message = document.getElementById('message');
+  const live = document.getElementById('live');
+  const heading = document.getElementById('heading');
+  const program = root.dataset.program;
 
-  // The language: the address's, else the first of the browser's preferred
-  // languages that the programs speak, else French.
+  // The address as people and the world write it: names and words in either case,
+  // an empty value as no value, and the options that social networks and
+  // newsletters add (?fbclid=, ?utm_source=) passed over.
+  const options = new Map();
+  const ignored = [];
+  const known = new Set(['lang', 'speed', 'zoom', 'bare']);
+  for (const [rawName, rawValue] of query) {
+    const name = rawName.trim().toLowerCase();
+    const value = rawValue.trim();
+    if (!known.has(name)) {
+      ignored.push(rawName);
+      continue;
+    }
+    if (value === '' && name !== 'bare') continue;
+    if (!options.has(name)) options.set(name, value);
+  }
+  if (ignored.length)
+    console.info('Not options of this page, and so not used: ' + ignored.join(', '));
+
+  // The language: the address's (a region tag such as en-GB is its language),
+  // else the first of the browser's preferred languages that the programs speak,
+  // else French.
+  function languageOf(tag) {
+    const code = String(tag).toLowerCase().split(/[-_]/)[0];
+    return code === 'fr' || code === 'en' ? code : null;
+  }
   function pageLanguage() {
-    const asked = query.get('lang');
-    if (asked !== null) return asked;
+    if (options.has('lang')) {
+      const asked = languageOf(options.get('lang'));
+      if (asked) return asked;
+    }
     const preferred = navigator.languages && navigator.languages.length
       ? navigator.languages : [navigator.language || ''];
     for (const tag of preferred) {
-      const code = tag.toLowerCase().split(/[-_]/)[0];
-      if (code === 'fr' || code === 'en') return code;
+      const code = languageOf(tag);
+      if (code) return code;
     }
     return 'fr';
   }
   const language = pageLanguage();
   const english = language === 'en';
-  root.lang = english ? 'en' : 'fr';
+  root.lang = language;
+  const name = root.dataset[english ? 'nameEn' : 'nameFr'] || document.title;
+  document.title = name;
+  heading.textContent = name;
 
   const texts = english ? {
     loading: 'Loading…',
     ended: 'The program has ended.',
     failed: 'The program could not start here: ',
+    noWasm: 'This browser cannot run the program: it lacks WebAssembly. Open the page in a recent Chrome, Edge, Firefox or Safari.',
+    noWebGL: 'This browser cannot draw the program: WebGL is turned off or not available. Try another browser, or turn on the graphics acceleration in this browser\'s settings (Chrome: Settings, System, "Use graphics acceleration").',
+    missing: (file) => `The file ${file} is missing beside this page: copy the whole site folder to the server, or open the single file "${program}-hors-ligne.html".`,
+    fromDisk: 'This page needs a web server. Opened from a disk or a USB key, use the single file instead: ',
+    badValue: (option, value) => `The address asks for ${option} = "${value}", which this program does not take. `,
+    plain: 'Open the program without these options',
+    values: { speed: 'slow, normal or fast', zoom: 'a number from 1 to 4', lang: 'fr or en' },
     fullscreen: ['Full screen', 'Full screen, and back (F11)'],
     slower: ['Slower', 'Slower (- or F7)'],
     faster: ['Faster', 'Faster (+ or F8)'],
-    step: ['Step', 'One step while paused (Page Down)'],
-    save: ['Picture', 'Download the picture of the window (Ctrl+S)'],
+    step: ['Step', 'Step: one step while paused (Page Down)'],
+    save: ['Picture', 'Picture: download the picture of the window (Ctrl+S)'],
     copy: ['Copy', 'Copy the picture of the window (Ctrl+C)'],
-    help: ['Help', 'The keys and options (F1)'],
+    help: ['Help', 'Help: the gestures, buttons and keys (F1)'],
+    window: 'Enter or Space starts or pauses it, as a click does; F1 gives the help.',
+    ready: 'Ready: click the window, or press Enter, to start.',
+    running: 'Running',
+    paused: 'Paused',
+    finished: 'Finished',
   } : {
     loading: 'Chargement…',
     ended: 'Le programme est terminé.',
     failed: 'Le programme ne peut pas démarrer ici : ',
+    noWasm: 'Ce navigateur ne peut pas faire tourner le programme : il lui manque WebAssembly. Ouvrez la page dans un Chrome, Edge, Firefox ou Safari récent.',
+    noWebGL: 'Ce navigateur ne peut pas dessiner le programme : WebGL y est désactivé ou absent. Essayez un autre navigateur, ou activez l\'accélération graphique dans ses paramètres (Chrome : Paramètres, Système, « Utiliser l\'accélération graphique »).',
+    missing: (file) => `Le fichier ${file} manque à côté de cette page : copiez tout le dossier du site sur le serveur, ou ouvrez le fichier unique « ${program}-hors-ligne.html ».`,
+    fromDisk: 'Cette page a besoin d\'un serveur web. Ouverte depuis un disque ou une clé USB, prenez plutôt le fichier unique : ',
+    badValue: (option, value) => `L'adresse demande ${option} = « ${value} », ce que ce programme ne prend pas. `,
+    plain: 'Ouvrir le programme sans ces options',
+    values: { speed: 'slow, normal ou fast', zoom: 'un nombre de 1 à 4', lang: 'fr ou en' },
     fullscreen: ['Plein écran', 'Plein écran, et retour (F11)'],
     slower: ['Plus lent', 'Plus lent (- ou F7)'],
-    faster: ['Plus vite', 'Plus rapide (+ ou F8)'],
-    step: ['Étape', 'Une étape, en pause (Page suivante)'],
-    save: ['Image', "Télécharger l'image de la fenêtre (Ctrl+S)"],
+    faster: ['Plus vite', 'Plus vite (+ ou F8)'],
+    step: ['Étape', 'Étape : une étape, en pause (Page suivante)'],
+    save: ['Image', "Image : télécharger l'image de la fenêtre (Ctrl+S)"],
     copy: ['Copier', "Copier l'image de la fenêtre (Ctrl+C)"],
-    help: ['Aide', 'Les touches et les options (F1)'],
+    help: ['Aide', 'Aide : les gestes, les boutons et les touches (F1)'],
+    window: 'Entrée ou Espace le démarre ou le met en pause, comme un clic ; F1 donne l\'aide.',
+    ready: 'Prêt : cliquez dans la fenêtre, ou appuyez sur Entrée, pour démarrer.',
+    running: 'En cours',
+    paused: 'En pause',
+    finished: 'Terminé',
   };
-
-  // The address's options go to the program as its command line; an unknown one
-  // ends it with its one line, shown on the page.
-  const args = ['--lang', language];
-  for (const [name, value] of query) {
-    if (name === 'bare' || name === 'lang') continue;
-    args.push('--' + name);
-    if (value !== '') args.push(value);
-  }
 
   function say(text) {
     message.textContent = text;
     message.hidden = text === '';
   }
+
+  // A page that cannot start says why, in its own words, and what to do.
+  function fail(text, link) {
+    root.dataset.state = 'failed';
+    say(text);
+    if (link) {
+      const anchor = document.createElement('a');
+      anchor.href = link.href;
+      anchor.textContent = link.text;
+      message.appendChild(anchor);
+    }
+    bar.hidden = true;
+  }
+
+  // The values that the options take, checked here so that a wrong one is said in
+  // the page's words rather than in the desktop's command-line line.
+  function badValue() {
+    for (const [option, value] of options) {
+      const word = value.toLowerCase();
+      if (option === 'speed' && !['slow', 'normal', 'fast', 'lent', 'lente', 'normale', 'rapide'].includes(word))
+        return [option, value];
+      if (option === 'zoom') {
+        const number = Number(word.replace(',', '.'));
+        if (!/^[0-9]+([.,][0-9]+)?$/.test(word) || !(number >= 1 && number <= 4)) return [option, value];
+      }
+      if (option === 'lang' && !languageOf(value)) return [option, value];
+    }
+    return null;
+  }
+
+  // The program's own command line, from the options as read above.
+  const args = ['--lang', language];
+  for (const [option, value] of options) {
+    if (option === 'bare' || option === 'lang') continue;
+    args.push('--' + option, value.toLowerCase());
+  }
+
   say(texts.loading);
 
   function isFullScreen() {
@@ -89,6 +173,7 @@
   }
 
   let module = null;
+  let loaded = false;
   const output = [];
   const errors = [];
 
@@ -96,39 +181,134 @@
     return screen.querySelector('canvas');
   }
 
-  // The bar: touch-sized buttons that do what the keys do. A button takes no
-  // focus, so that the keys keep reaching the program.
-  if (query.has('bare')) {
+  function command(name) {
+    if (name === 'fullscreen') {
+      setFullScreen(!isFullScreen());
+      return 1;
+    }
+    return loaded ? module.ccall('orvik_command', 'number', ['string'], [name]) : 0;
+  }
+
+  // The bar: touch-sized buttons that do what the keys do. Their visible words are
+  // their names; the key is said in their description. A press with a finger or
+  // the mouse leaves the focus where it was, so that the keys keep reaching the
+  // program; a press of Enter or Space on a button leaves the focus on it.
+  if (options.has('bare')) {
     bar.hidden = true;
   } else {
     for (const button of bar.querySelectorAll('button')) {
-      const command = button.dataset.command;
-      const [label, hint] = texts[command];
+      const name = button.dataset.command;
+      const [label, hint] = texts[name];
       button.textContent = label;
       button.title = hint;
-      button.setAttribute('aria-label', hint);
       button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
-      button.addEventListener('click', function () {
-        if (command === 'fullscreen') setFullScreen(!isFullScreen());
-        else if (module) module.ccall('orvik_command', 'number', ['string'], [command]);
-        const target = canvas();
-        if (target) target.focus();
-      });
+      button.addEventListener('click', function () { command(name); });
     }
   }
 
+  // The classroom keys act on the program wherever the page has the focus: on the
+  // window, the program takes them itself; elsewhere (a button of the bar) the
+  // page hands them on. Either way the browser's own action (its help, its full
+  // screen, "Save page as", scrolling) does not happen.
+  const keyCommands = {
+    F1: 'help', F11: 'fullscreen', F7: 'slower', F8: 'faster', '-': 'slower', '+': 'faster',
+    PageDown: 'step', ArrowRight: 'step',
+  };
+  function classroomCommand(event) {
+    if (event.altKey || event.metaKey) return null;
+    if (event.ctrlKey) return event.key === 's' || event.key === 'S' ? 'save' : null;
+    return keyCommands[event.key] || null;
+  }
+  window.addEventListener('keydown', function (event) {
+    const target = canvas();
+    const onWindow = target && event.target === target;
+    // Enter or Space on the window does what a click on its start spot does.
+    if (onWindow && (event.key === 'Enter' || event.key === ' ') && !event.ctrlKey
+        && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      if (!event.repeat) command('start');
+      return;
+    }
+    const name = classroomCommand(event);
+    if (!name) return;
+    event.preventDefault();
+    if (!onWindow && !event.repeat) command(name);
+  }, true);
+
   // A long press on a touch screen is a held button, not the browser's menu.
   screen.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  // What the window shows, for those who cannot see it: a text alternative on the
+  // window, and a polite live line that says where the run stands when that
+  // changes (the start, a pause, a new phase, the end), not at every tick.
+  const description = root.dataset[english ? 'descriptionEn' : 'descriptionFr'] || '';
+  function describeWindow(target) {
+    target.setAttribute('role', 'img');
+    target.setAttribute('aria-label', `${name}. ${description}. ${texts.window}`);
+    target.setAttribute('aria-describedby', 'live');
+  }
+  let lastWord = null;
+  let lastProgress = null;
+  let lastSaid = 0;
+  const progressEvery = 8000;
+  function describeRun() {
+    let shown;
+    try {
+      shown = page.status();
+    } catch (error) {
+      return;
+    }
+    if (!shown.ready || shown.state === undefined) return;
+    let word;
+    if (shown.running) word = texts.running;
+    else if (shown.paused) word = texts.paused;
+    else if (shown.complete || (shown.ended && shown.progress)) word = texts.finished;
+    else word = null;
+    const progress = shown.progress || '';
+    const now = performance.now();
+    let text = null;
+    if (word !== lastWord) text = word ? (progress ? `${word} : ${progress}` : word) : texts.ready;
+    else if (word && progress !== lastProgress && now - lastSaid >= progressEvery) text = `${word} : ${progress}`;
+    if (english && text) text = text.replace(' : ', ': ');
+    if (text === null) return;
+    lastWord = word;
+    lastProgress = progress;
+    lastSaid = now;
+    if (live.textContent !== text) live.textContent = text;
+  }
+
+  // Qt asks the browser about the clipboard's permissions and lets the answer go;
+  // where the browser refuses the question (Safari, WebKit), that refusal would
+  // be left unhandled. The question is asked here as Qt does, and a refusal taken
+  // as "not granted".
+  if (navigator.permissions && typeof navigator.permissions.query === 'function') {
+    const ask = navigator.permissions.query.bind(navigator.permissions);
+    try {
+      navigator.permissions.query = function (descriptor) {
+        return ask(descriptor).catch(function () {
+          return { state: 'prompt', onchange: null, addEventListener() {}, removeEventListener() {} };
+        });
+      };
+    } catch (error) {
+      // A browser whose permissions cannot be wrapped asks as it is.
+    }
+  }
 
   const page = {
     started: performance.now(),
     shownAt: null,
     errors: errors,
     output: output,
+    language: language,
     setFullScreen: setFullScreen,
     shown: function () {
       say('');
       bar.classList.add('ready');
+      const target = canvas();
+      if (target) describeWindow(target);
+      describeRun();
+      setInterval(describeRun, 1000);
       // The first frame is on the screen once the browser has painted twice.
       requestAnimationFrame(function () {
         requestAnimationFrame(function () {
@@ -137,12 +317,12 @@
         });
       });
     },
+    // The program's state; { ready: false } until it has started.
     status: function () {
-      return module ? JSON.parse(module.ccall('orvik_status', 'string', [], [])) : { ready: false };
+      if (!loaded) return { ready: false };
+      return JSON.parse(module.ccall('orvik_status', 'string', [], []));
     },
-    command: function (name) {
-      return module ? module.ccall('orvik_command', 'number', ['string'], [name]) : 0;
-    },
+    command: command,
   };
   window.orvik = page;
 
@@ -156,9 +336,41 @@
     root.dataset.status = String(code);
   }
 
+  function hasWebGL() {
+    try {
+      const probe = document.createElement('canvas');
+      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // Whether the browser can run and draw the program at all; false, said on the
+  // page, when it cannot.
+  function ready() {
+    const wrong = badValue();
+    if (wrong) {
+      const [option, value] = wrong;
+      const shownValue = value.length > 32 ? value.slice(0, 32) + '…' : value;
+      fail(texts.badValue(option, shownValue) + '(' + texts.values[option] + '). ',
+        { href: location.pathname, text: texts.plain });
+      return false;
+    }
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      fail(texts.noWasm);
+      return false;
+    }
+    if (!hasWebGL()) {
+      fail(texts.noWebGL);
+      return false;
+    }
+    return true;
+  }
+
   // Starts the program made by `create` (Emscripten's factory); `extra` adds to its
   // settings (the program's code itself, for a page that carries it).
   page.start = function (create, extra) {
+    if (!ready()) return;
     const settings = Object.assign({
       qtContainerElements: [screen],
       arguments: args,
@@ -169,17 +381,38 @@
         ended(code);
         throw exception;
       },
+      onRuntimeInitialized: function () { loaded = true; },
       onAbort: function (what) {
-        root.dataset.state = 'failed';
-        say(texts.failed + what);
+        fail(texts.failed + what);
       },
     }, extra || {});
-    if (typeof WebAssembly !== 'object') {
-      say(texts.failed + 'WebAssembly');
-      return;
-    }
     // Emscripten makes the settings object the program's module itself.
     module = settings;
-    create(settings).catch(function (error) { say(texts.failed + error); });
+    create(settings).catch(function (error) { fail(texts.failed + error); });
+  };
+
+  // The served page: the program's code and its WebAssembly beside the page. Each
+  // missing file is named; opened from a disk, the page cannot fetch them at all
+  // and points to the single file.
+  page.load = function () {
+    if (location.protocol === 'file:') {
+      fail(texts.fromDisk, { href: `${program}-hors-ligne.html`, text: `${program}-hors-ligne.html` });
+      return;
+    }
+    if (!ready()) return;
+    const wasm = `${program}.wasm`;
+    fetch(wasm, { method: 'HEAD', cache: 'no-store' }).then(function (response) {
+      if (!response.ok) {
+        fail(texts.missing(wasm));
+        return;
+      }
+      const script = document.createElement('script');
+      script.src = `${program}.js`;
+      script.onload = function () { page.start(createQtAppInstance); };
+      script.onerror = function () { fail(texts.missing(script.getAttribute('src'))); };
+      document.body.appendChild(script);
+    }, function () {
+      fail(texts.missing(wasm));
+    });
   };
 })();

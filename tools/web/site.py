@@ -64,11 +64,16 @@ def script_text(text):
     return text.replace("</script", "<\\/script")
 
 
-def page(template, page_js, program, title, loader, icon):
+def page(template, page_js, program, entry, loader, icon):
+    title = entry["Name"]
     return (template.replace("@PAGE_JS@", page_js)
             .replace("@ICON@", icon)
             .replace("@PROGRAM@", program)
             .replace("@TITLE@", html.escape(title))
+            .replace("@NAME_FR@", html.escape(title))
+            .replace("@NAME_EN@", html.escape(entry.get("Name[en]", title)))
+            .replace("@DESCRIPTION_FR@", html.escape(entry.get("Comment", "")))
+            .replace("@DESCRIPTION_EN@", html.escape(entry.get("Comment[en]", entry.get("Comment", ""))))
             .replace("@LOADER@", loader))
 
 
@@ -116,7 +121,7 @@ INDEX = """<!doctype html>
 (function () {{
   'use strict';
   const query = new URLSearchParams(location.search);
-  let language = query.get('lang');
+  let language = (query.get('lang') || '').trim().toLowerCase().split(/[-_]/)[0] || null;
   if (language === null) {{
     language = 'fr';
     for (const tag of navigator.languages || [navigator.language || '']) {{
@@ -128,6 +133,11 @@ INDEX = """<!doctype html>
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll('[data-fr]'))
     element.textContent = element.dataset[language];
+  // Opened from a disk (a USB key), the pages that need a server cannot load their
+  // code: each animation opens as its single file instead.
+  if (location.protocol === 'file:')
+    for (const link of document.querySelectorAll('a.open'))
+      link.setAttribute('href', link.dataset.single);
   // The pages speak the language this one speaks.
   if (query.get('lang') !== null)
     for (const link of document.querySelectorAll('a.open'))
@@ -140,7 +150,7 @@ INDEX = """<!doctype html>
 
 ITEM = """<li>
   <img src="{icon}" alt="">
-  <a class="open" href="{program}.html" data-fr="{name_fr}" data-en="{name_en}">{name_fr}</a>
+  <a class="open" href="{program}.html" data-single="{program}{offline}.html" data-fr="{name_fr}" data-en="{name_en}">{name_fr}</a>
   <p data-fr="{comment_fr}" data-en="{comment_en}">{comment_fr}</p>
   <a class="offline" href="{program}{offline}.html" download data-fr="Un seul fichier, hors ligne ({size_fr})"
      data-en="One file, offline ({size_en})">Un seul fichier, hors ligne</a>
@@ -170,8 +180,8 @@ def main():
         # The page for a web server, with the program beside it.
         (site / f"{program}.js").write_text(js, encoding="utf-8")
         (site / f"{program}.wasm").write_bytes(wasm)
-        served = f'<script src="{program}.js"></script>\n<script>orvik.start(createQtAppInstance);</script>'
-        (site / f"{program}.html").write_text(page(template, page_js, program, title, served, icon),
+        served = "<script>orvik.load();</script>"
+        (site / f"{program}.html").write_text(page(template, page_js, program, entry, served, icon),
                                               encoding="utf-8")
 
         # The single file.
@@ -180,7 +190,7 @@ def main():
         lines = "\n".join(code[k:k + 120] for k in range(0, len(code), 120))
         single = f"<script>\n{script_text(js)}\n</script>\n" + INFLATE.format(code=lines)
         offline = site / f"{program}{OFFLINE_SUFFIX}.html"
-        offline.write_text(page(template, page_js, program, title, single, icon), encoding="utf-8")
+        offline.write_text(page(template, page_js, program, entry, single, icon), encoding="utf-8")
 
         size = offline.stat().st_size
         items.append(ITEM.format(

@@ -73,6 +73,11 @@ public:
     // states it once as a static programUsage(), which --help reads before any
     // window exists, and returns it here; a stand-in says nothing.
     virtual ProgramUsage usage() const { return {}; }
+
+    // Where the run stands, in a few words of the user's language (the orbit the
+    // satellite is on, the step reached), for those who cannot see the window: a
+    // page reads it out to a screen reader. Empty where there is nothing to say.
+    virtual QString progress() { return {}; }
 };
 
 // A driver together with the form it drives, for tools that create the window
