@@ -7,6 +7,7 @@
 //
 // Prints a line per check and ends on "N passed, N failed".
 import puppeteer from 'puppeteer-core';
+import axe from 'axe-core';
 import { PNG } from 'pngjs';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -61,9 +62,10 @@ async function open(url, { offline = false, width = 1024, height = 768, touch = 
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch });
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
-  const log = { errors: [], refused: [], responses: [] };
+  const log = { errors: [], refused: [], responses: [], info: [] };
   page.on('console', (message) => {
     if (message.type() === 'error') log.errors.push(message.text());
+    if (message.type() === 'info') log.info.push(message.text());
   });
   page.on('pageerror', (error) => log.errors.push(String(error)));
   page.on('response', (response) => log.responses.push(response));
@@ -403,6 +405,183 @@ try {
     await page.close();
   }
 
+  // Accessibility, as RGAA asks (WCAG 2.1 AA): axe-core finds no violation of
+  // serious or critical impact on the suite's page and on each program's page,
+  // in both languages.
+  async function axeViolations(page) {
+    await page.evaluate(axe.source);
+    const result = await page.evaluate(() => window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
+    }));
+    return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  }
+  for (const language of ['fr', 'en']) {
+    for (const name of ['index', ...programs]) {
+      const address = name === 'index' ? `${serverUrl}/index.html?lang=${language}` : `${serverUrl}/${name}.html?lang=${language}`;
+      let page;
+      if (name === 'index') {
+        page = await browser.newPage();
+        await page.goto(address);
+      } else {
+        ({ page } = await open(address));
+      }
+      const violations = await axeViolations(page);
+      check(`${name} (${language}): axe finds no serious or critical violation`, violations.length === 0,
+        violations.join(' | '));
+      await page.close();
+    }
+  }
+
+  // The keyboard alone: Tab reaches the window, which shows where the focus is;
+  // Enter or Space starts each program; a live line says where the run stands.
+  for (const program of programs) {
+    const { page, log } = await open(`${serverUrl}/${program}.html?speed=fast`);
+    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    await page.keyboard.press('Tab');
+    const focused = await page.evaluate(() => {
+      const target = document.activeElement;
+      const style = getComputedStyle(target);
+      return { canvas: target.matches('#screen canvas'), outline: style.outlineStyle, width: style.outlineWidth,
+        label: target.getAttribute('aria-label') || '' };
+    });
+    check(`${program}: Tab puts the focus on the window, and it shows`,
+      focused.canvas && focused.outline !== 'none' && parseFloat(focused.width) >= 2, JSON.stringify(focused));
+    check(`${program}: the window has a text alternative in the page's language`,
+      focused.label.startsWith(await page.title()) && focused.label.length > 40, focused.label);
+    const key = program === 'orbites' ? ' ' : 'Enter';
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => window.orvik.status().running, { timeout: 10000 }).catch(() => {});
+    check(`${program}: ${key === ' ' ? 'Space' : 'Enter'} on the window starts it`, (await status(page)).running === true);
+    await page.waitForFunction(() => /En cours/.test(document.getElementById('live').textContent), { timeout: 10000 }).catch(() => {});
+    const said = await page.$eval('#live', (element) => [element.textContent, element.getAttribute('aria-live')]);
+    check(`${program}: the live line says that it runs, politely`, said[0].startsWith('En cours') && said[1] === 'polite', said[0]);
+    if (program !== 'orbites') {
+      await page.waitForFunction(() => /^Terminé/.test(document.getElementById('live').textContent), { timeout: 60000 }).catch(() => {});
+      check(`${program}: the live line says when the run is over`,
+        (await page.$eval('#live', (element) => element.textContent)).startsWith('Terminé'),
+        await page.$eval('#live', (element) => element.textContent));
+    }
+    check(`${program}: no error in the console of a keyboard run`, log.errors.length === 0, log.errors.join(' | '));
+    await page.close();
+  }
+
+  // The bar from the keyboard: a button pressed with Enter keeps the focus, and
+  // the classroom keys still act on the program, with the browser's own action
+  // (help, full screen, "Save page as", scrolling) prevented.
+  {
+    const { page } = await open(`${serverUrl}/cyclotron.html`);
+    await page.focus('#bar button[data-command="faster"]');
+    await page.keyboard.press('Enter');
+    const after = await page.evaluate(() => document.activeElement.dataset.command || document.activeElement.tagName);
+    check('cyclotron: a bar button pressed with Enter keeps the focus', after === 'faster', after);
+    check('cyclotron: ... and acts', (await status(page)).pace === 'fast');
+    await page.evaluate(() => {
+      window.prevented = [];
+      window.addEventListener('keydown', (event) => window.prevented.push(`${event.key}:${event.defaultPrevented}`));
+    });
+    for (const key of ['-', 'F7', '+', 'F8', 'PageDown', 'ArrowRight', 'F1']) await page.keyboard.press(key);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    const prevented = await page.evaluate(() => window.prevented);
+    check('cyclotron: the classroom keys have their default action prevented on the bar',
+      prevented.length === 8 && prevented.every((entry) => entry.endsWith(':true')), prevented.join(' '));
+    const shown = await status(page);
+    check('cyclotron: the pace keys act from the bar', shown.pace === 'fast', shown.pace);
+    check('cyclotron: F1 acts from the bar', shown.help === true);
+    await page.close();
+  }
+
+  // Addresses that the world adds, in either case, with region tags and empty
+  // values: the program starts; a value that is really wrong is said in the
+  // page's words, with a link to the plain page.
+  const addresses = [
+    ['?fbclid=IwAR0abc', 'fr', true],
+    ['?utm_source=ent&utm_medium=email', 'fr', true],
+    ['?ZOOM=2', 'fr', true],
+    ['?lang=en-GB', 'en', true],
+    ['?lang=', 'fr', true],
+    ['?speed=&zoom=2', 'fr', true],
+    ['?lang=EN&Speed=SLOW', 'en', true],
+    ['?zoom=9', 'fr', false],
+    ['?speed=warp&lang=en', 'en', false],
+  ];
+  for (const [address, language, starts] of addresses) {
+    const { page, log } = await open(`${serverUrl}/orbites.html${address}`);
+    const seen = await page.evaluate(() => ({
+      state: document.documentElement.dataset.state, lang: document.documentElement.lang,
+      title: document.title, bar: document.querySelector('#bar button[data-command="help"]').textContent,
+      message: document.getElementById('message').textContent,
+      link: (document.querySelector('#message a') || {}).href || '',
+    }));
+    const english = language === 'en';
+    check(`orbites${address}: the page speaks ${language}`, seen.lang === language
+      && seen.bar === (english ? 'Help' : 'Aide')
+      && (starts ? seen.title === captions[language].orbites : seen.title === (english ? 'Geostationary orbit insertion' : 'Mise en orbite géostationnaire')),
+    JSON.stringify(seen));
+    if (starts) {
+      check(`orbites${address}: the program starts`, seen.state === 'running', JSON.stringify(seen));
+    } else {
+      check(`orbites${address}: the wrong value is said in the page's words, with a link to the plain page`,
+        seen.state === 'failed' && !seen.message.includes('--') && seen.link.endsWith('/orbites.html'), JSON.stringify(seen));
+    }
+    check(`orbites${address}: no error in the console`, log.errors.length === 0, log.errors.join(' | '));
+    await page.close();
+  }
+
+  // A page that cannot start says why, in its language: a file missing beside the
+  // served page, the served page opened from a disk, no JavaScript.
+  for (const missing of ['orbites.wasm', 'orbites.js']) {
+    const page = await browser.newPage();
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.url().split('?')[0].endsWith('/' + missing)) request.respond({ status: 404, body: '' });
+      else request.continue();
+    });
+    await page.goto(`${serverUrl}/orbites.html`);
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'failed', { timeout: 20000 }).catch(() => {});
+    const message = await page.$eval('#message', (element) => element.textContent);
+    check(`orbites without ${missing}: the page names the missing file`, message.includes(missing), message);
+    await page.close();
+  }
+  {
+    const page = await browser.newPage();
+    await page.goto(fileUrl('orbites.html'));
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'failed', { timeout: 20000 }).catch(() => {});
+    const link = await page.$eval('#message a', (anchor) => anchor.getAttribute('href')).catch(() => '');
+    check('orbites.html opened from a disk points to the single file', link === 'orbites-hors-ligne.html', link);
+    await page.close();
+  }
+  {
+    const page = await browser.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.goto(`${serverUrl}/orbites.html`);
+    const text = await page.evaluate(() => document.body.innerText);
+    check('orbites without JavaScript says that it is needed', /JavaScript/.test(text), text.slice(0, 120));
+    await page.close();
+  }
+
+  // The state is asked for before the program has loaded: no exception.
+  {
+    const page = await browser.newPage();
+    await page.goto(`${serverUrl}/orbites.html`, { waitUntil: 'domcontentloaded' });
+    const early = await page.evaluate(() => { try { return window.orvik.status(); } catch (error) { return String(error); } });
+    check('orvik.status() answers before the program has loaded', typeof early === 'object' && early.ready === false
+      || (typeof early === 'object' && early.ready === true), JSON.stringify(early));
+    await page.close();
+  }
+
+  // The suite's page opened from a disk offers the single files.
+  {
+    const page = await browser.newPage();
+    await page.goto(fileUrl('index.html'));
+    const links = await page.$$eval('a.open', (anchors) => anchors.map((a) => a.getAttribute('href')));
+    check('index from a disk: each animation opens as its single file',
+      links.length === 4 && links.every((href) => href.endsWith('-hors-ligne.html')), JSON.stringify(links));
+    await page.close();
+  }
+
   // The suite's page.
   for (const [language, title] of [['fr', 'Mise en orbite géostationnaire'], ['en', 'Geostationary orbit insertion']]) {
     const page = await browser.newPage();
@@ -417,6 +596,26 @@ try {
   }
 } finally {
   await browser.close();
+}
+
+// A browser that cannot draw with WebGL (a blocked graphics driver) is told so.
+{
+  const bare = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-3d-apis'],
+  });
+  try {
+    for (const language of ['fr', 'en']) {
+      const page = await bare.newPage();
+      await page.goto(`${serverUrl}/orbites.html?lang=${language}`);
+      await page.waitForFunction(() => document.documentElement.dataset.state !== 'loading', { timeout: 20000 }).catch(() => {});
+      const seen = await page.evaluate(() => [document.documentElement.dataset.state, document.getElementById('message').textContent]);
+      check(`without WebGL (${language}): the page says so and fails`, seen[0] === 'failed' && /WebGL/.test(seen[1])
+        && (language === 'en') === /browser/.test(seen[1]), JSON.stringify(seen));
+      await page.close();
+    }
+  } finally {
+    await bare.close();
+  }
 }
 
 console.log('FIGURES ' + JSON.stringify(figures));
