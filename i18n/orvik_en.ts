@@ -34,6 +34,16 @@ Please verify the correct file name was given.</translation>
         <source>sur « Pause » : met l&apos;animation en pause, puis la reprend</source>
         <translation>on “Pause”: pauses the animation, then resumes it</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>la particule est sortie du cyclotron après %1 étapes</source>
+        <translation>the particle has left the cyclotron after %1 steps</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>étape %1 sur 50 : à chaque traversée de l&apos;intervalle la particule gagne de la vitesse et décrit un demi-cercle plus grand</source>
+        <translation>step %1 of 50: at each crossing of the gap the particle gains speed and describes a larger half-circle</translation>
+    </message>
 </context>
 <context>
     <name>cyclotron::TForm1</name>
@@ -87,6 +97,11 @@ Please verify the correct file name was given.</translation>
         <location filename="../globerond/Driver.cpp" line="+90"/>
         <source>sur le globe ou son bouton : démarre la journée du satellite, ou l&apos;arrête</source>
         <translation>on the globe or its button: starts the satellite&apos;s day, or stops it</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>temps simulé : %1 min sur une journée de 1440 min</source>
+        <translation>simulated time: %1 min of a day of 1440 min</translation>
     </message>
 </context>
 <context>
@@ -178,6 +193,21 @@ Please verify the correct file name was given.</translation>
         <location line="+2"/>
         <source>montre une ligne d&apos;explication, tant qu&apos;il dure</source>
         <translation>shows a line of explanation, while it lasts</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>le satellite est sur l&apos;orbite basse</source>
+        <translation>the satellite is on the low orbit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>le satellite est sur l&apos;orbite de transfert</source>
+        <translation>the satellite is on the transfer orbit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>le satellite est sur l&apos;orbite géostationnaire</source>
+        <translation>the satellite is on the geostationary orbit</translation>
     </message>
 </context>
 <context>
@@ -760,7 +790,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 <context>
     <name>spectrographe::Driver</name>
     <message>
-        <location filename="../spectrographe/Driver.cpp" line="+74"/>
+        <location filename="../spectrographe/Driver.cpp" line="+75"/>
         <source>démarre l&apos;animation, la met en pause ou la rejoue</source>
         <translation>starts the animation, pauses it or plays it again</translation>
     </message>
@@ -768,6 +798,21 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <location line="+3"/>
         <source>efface la fenêtre</source>
         <translation>clears the window</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>les particules vont de la source vers le champ magnétique</source>
+        <translation>the particles travel from the source towards the magnetic field</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>les deux particules décrivent leurs demi-cercles dans le champ B</source>
+        <translation>the two particles describe their half-circles in the field B</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>les deux demi-cercles sont tracés : la particule la plus lourde décrit le plus grand</source>
+        <translation>both half-circles are drawn: the heavier particle describes the larger one</translation>
     </message>
 </context>
 <context>
