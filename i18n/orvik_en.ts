@@ -790,7 +790,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 <context>
     <name>spectrographe::Driver</name>
     <message>
-        <location filename="../spectrographe/Driver.cpp" line="+75"/>
+        <location filename="../spectrographe/Driver.cpp" line="+74"/>
         <source>démarre l&apos;animation, la met en pause ou la rejoue</source>
         <translation>starts the animation, pauses it or plays it again</translation>
     </message>
@@ -800,7 +800,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>clears the window</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>les particules vont de la source vers le champ magnétique</source>
         <translation>the particles travel from the source towards the magnetic field</translation>
     </message>
