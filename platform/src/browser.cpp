@@ -252,8 +252,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
             const QPoint start = platform::browser::startOnScreen(classroom, *shown);
             status.insert(QStringLiteral("start"), QJsonArray{start.x(), start.y()});
         }
-        if (QWidget* help = classroom.helpWindow())
+        if (QWidget* help = classroom.helpWindow()) {
             status.insert(QStringLiteral("help"), help->isVisible());
+            // Where the help is drawn on the page, for a finger to find its outside.
+            if (help->isVisible()) {
+                const QPoint corner = help->mapToGlobal(QPoint(0, 0));
+                status.insert(QStringLiteral("helpArea"), QJsonArray{corner.x(), corner.y(),
+                                                                     help->width(), help->height()});
+            }
+        }
         if (const QLabel* notice = classroom.notice())
             status.insert(QStringLiteral("notice"), notice->isVisible());
     }

@@ -433,6 +433,62 @@ try {
     }
   }
 
+  // On a phone: the help opens and closes by taps alone (the Help button again, a
+  // tap outside it), and a tap outside it does not also start the program; the
+  // next tap does.
+  {
+    const { page, log } = await open(`${serverUrl}/orbites.html`, { touch: true, width: 412, height: 915 });
+    const tapButton = async (name) => {
+      const box = await (await page.$(`#bar button[data-command="${name}"]`)).boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await sleep(300);
+    };
+    await tapButton('help');
+    let shown = await status(page);
+    const area = shown.helpArea || [0, 0, 0, 0];
+    check('phone: Help shows the help, whole on the page',
+      shown.help === true && area[0] >= 0 && area[0] + area[2] <= 412 && area[1] >= 0 && area[1] + area[3] <= 915,
+      JSON.stringify(area));
+    await tapButton('help');
+    check('phone: Help again closes it', (await status(page)).help === false);
+    await tapButton('help');
+    const [left, top] = await canvasOrigin(page);
+    const below = area[1] + area[3] + 20;
+    const outside = below < 900 - top ? [area[0] + area[2] / 2, below] : [area[0] + area[2] / 2, Math.max(5, area[1] - 20)];
+    await page.touchscreen.tap(left + outside[0], top + outside[1]);
+    await sleep(500);
+    shown = await status(page);
+    check('phone: a tap outside the help closes it, and starts nothing', shown.help === false && !shown.running,
+      JSON.stringify([shown.help, shown.running, outside]));
+    const [x, y] = await onScreen(page, shown.start);
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() => window.orvik.status().running, { timeout: 10000 }).catch(() => {});
+    check('phone: the next tap starts the program', (await status(page)).running === true);
+    check('phone: no error in the console', log.errors.length === 0, log.errors.join(' | '));
+    await page.close();
+  }
+
+  // A phone turned: the finished trace is kept, redrawn at the new scale.
+  for (const program of ['globerond', 'spectrographe']) {
+    const { page } = await open(`${serverUrl}/${program}.html?speed=fast`, { touch: true, width: 412, height: 915 });
+    const [x, y] = await onScreen(page, (await status(page)).start);
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction(() => window.orvik.status().complete, { timeout: 60000 }).catch(() => {});
+    await sleep(300);
+    const before = await status(page);
+    const upright = redPixels(await formPicture(page));
+    await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 1, hasTouch: true });
+    await page.waitForFunction((scale) => window.orvik.status().scale !== scale, { timeout: 10000 }, before.scale).catch(() => {});
+    await sleep(500);
+    const after = await status(page);
+    const turned = redPixels(await formPicture(page));
+    const expected = upright * (after.scale / before.scale) ** 2;
+    check(`${program}: a phone turned keeps the trace, at the new scale`,
+      after.scale !== before.scale && upright > 100 && turned > expected * 0.5 && turned < expected * 1.5,
+      `${upright} red pixels at scale ${before.scale.toFixed(2)}, ${turned} at ${after.scale.toFixed(2)}`);
+    await page.close();
+  }
+
   // The keyboard alone: Tab reaches the window, which shows where the focus is;
   // Enter or Space starts each program; a live line says where the run stands.
   for (const program of programs) {
