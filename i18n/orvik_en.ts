@@ -259,7 +259,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/commandline.cpp" line="+117"/>
+        <location filename="../platform/src/commandline.cpp" line="+63"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -427,58 +427,58 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+122"/>
         <source>%1 : %2 (%1 --help donne la liste des options)</source>
         <translation>%1: %2 (%1 --help lists the options)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-22"/>
         <source>option inconnue « %1%2 »</source>
         <translation>unknown option &quot;%1%2&quot;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
         <source>l&apos;option %1 ne prend pas de valeur</source>
         <translation>option %1 takes no value</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>l&apos;option %1 attend une valeur</source>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>l&apos;option %1 est donnée plusieurs fois</source>
         <translation>option %1 is given more than once</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-72"/>
         <source>translator-credits</source>
         <comment>the translation&apos;s language and its translator, printed by --version</comment>
         <translation>English translation: the Orvik suite&apos;s authors</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+75"/>
         <source>argument inattendu « %1 »</source>
         <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-61"/>
         <source>zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5</source>
         <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>langue « %1 » inconnue : %2</source>
         <translation>unknown language &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>vitesse « %1 » inconnue : slow, normal ou fast</source>
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+257"/>
+        <location filename="../platform/src/classroom.cpp" line="+260"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
