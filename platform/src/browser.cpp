@@ -257,8 +257,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
             // Where the help is drawn on the page, for a finger to find its outside.
             if (help->isVisible()) {
                 const QPoint corner = help->mapToGlobal(QPoint(0, 0));
-                status.insert(QStringLiteral("helpArea"), QJsonArray{corner.x(), corner.y(),
-                                                                     help->width(), help->height()});
+                status.insert(QStringLiteral("helpArea"),
+                              QJsonArray{corner.x(), corner.y(), help->width(), help->height()});
             }
         }
         if (const QLabel* notice = classroom.notice())
