@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The four animation programs in a web browser, built on a Debian machine:
-#   1. installs what it needs from Debian's archive (Emscripten, Binaryen, Chromium,
-#      Node.js, Qt's source package);
+#   1. installs what it needs from Debian's archive (Emscripten, Binaryen, Qt's
+#      source package);
 #   2. builds Qt's base module for WebAssembly once, into a cache folder outside the
 #      repository, reused while Qt's version, Emscripten's and the options below
 #      are unchanged;
@@ -9,7 +9,8 @@
 #      on the computer, which a page cannot do: they are left out);
 #   4. writes the site into build-web/site/: index.html, a page per program, and a
 #      single file per program that opens offline (tools/web/pack.py);
-#   5. tests the pages and the single files in a headless Chromium (tools/web/test.sh).
+#   5. tests the pages and the single files in Chromium, Firefox and WebKitGTK
+#      (tools/web/test.sh, which installs the browsers).
 #
 #   tools/web/build.sh [--no-test] [--qt-only]
 #
@@ -40,17 +41,12 @@ packages=(
   qt6-translations-l10n                  # Qt's own texts in French
   emscripten binaryen                    # the WebAssembly compiler and wasm-opt
   fonts-liberation2                      # the faces embedded in the programs
-  chromium nodejs npm                    # the browser tests and their driver
 )
 step "Packages"
 missing=()
 for p in "${packages[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
-if command -v node >/dev/null && command -v npm >/dev/null; then
-  missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
-  read -r -a missing <<<"${missing[*]}"
-fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
@@ -134,7 +130,7 @@ printf 'the site as a server sends it (gzip): %.2f MiB\n' \
 
 # --- 5. The tests in a browser ------------------------------------------------
 if [ "$run_tests" = 1 ]; then
-  step "Tests in a headless Chromium"
+  step "Tests in Chromium, Firefox and WebKitGTK"
   "$here/test.sh" "$build"
 fi
 step "Done"

@@ -1,10 +1,15 @@
-// The suite's web pages in a headless Chromium, as a user meets them: each program's
-// page served from 127.0.0.1 and its single file opened from the disk with every
-// network request refused, clicked, tapped, held and keyed, and its final picture
-// compared with the desktop recorder's.
+// The suite's web pages in a browser, as a user meets them: each program's page
+// served from 127.0.0.1 and its single file opened from the disk with every network
+// request refused, clicked, tapped, held and keyed, and its final picture compared
+// with the desktop recorder's.
 //
-//   node test.mjs SITE_DIR SERVER_URL REFERENCE_DIR DOWNLOAD_DIR
+//   node test.mjs SITE_DIR SERVER_URL REFERENCE_DIR DOWNLOAD_DIR [chromium|firefox]
 //
+// Chromium (headless, the default) runs every check. Firefox runs the checks that
+// tell whether the programs work in its engine at all: for each program, the served
+// page and the single file show it, a click starts it, the complete run ends on the
+// desktop recorder's picture, and the console stays clean; it draws with WebGL only
+// with a display (headless Firefox has none here), so test.sh runs it under Xvfb.
 // Prints a line per check and ends on "N passed, N failed".
 import puppeteer from 'puppeteer-core';
 import axe from 'axe-core';
@@ -13,7 +18,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [siteDir, serverUrl, referenceDir, downloadDir] = process.argv.slice(2);
+const [siteDir, serverUrl, referenceDir, downloadDir, engine = 'chromium'] = process.argv.slice(2);
+if (!['chromium', 'firefox'].includes(engine)) throw new Error(`no such engine: ${engine}`);
+// Every check, or only those that every engine runs.
+const everything = engine === 'chromium';
 const programs = ['globerond', 'orbites', 'spectrographe', 'cyclotron'];
 // The windows' captions, as a page's title shows them (blanks collapsed).
 const captions = {
@@ -42,26 +50,44 @@ function check(name, ok, detail = '') {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  // Root on a CI machine needs no sandbox; WebGL is drawn in software.
-  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    '--allow-file-access-from-files'],
-});
+const browser = engine === 'firefox'
+  ? await puppeteer.launch({
+    // Debian's Firefox ESR through WebDriver BiDi, on the display that test.sh's Xvfb
+    // gives: headless, it cannot make a WebGL context here.
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: false,
+    extraPrefsFirefox: {
+      // The pages' language is the browser's, as a French user's Firefox has it.
+      'intl.accept_languages': 'fr-FR,fr',
+      // One screen pixel per CSS pixel, whatever the display's resolution.
+      'layout.css.devPixelsPerPx': '1.0',
+    },
+  })
+  : await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    // Root on a CI machine needs no sandbox; WebGL is drawn in software.
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+      '--allow-file-access-from-files'],
+  });
 
 // The served pages may use the clipboard, as a user who allowed it.
-await browser.defaultBrowserContext().overridePermissions(serverUrl,
-  ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+if (everything) {
+  await browser.defaultBrowserContext().overridePermissions(serverUrl,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
 
 // Opens `url` in a new page of the given size; `offline` refuses every request
 // but the page's own file.
-// The browser prefers `languages` (French unless told).
+// The browser prefers `languages` (French unless told; Firefox's are set at its launch).
 async function open(url, { offline = false, width = 1024, height = 768, touch = false, languages = 'fr-FR,fr' } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: touch });
-  const cdp = await page.createCDPSession();
-  await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
+  if (engine === 'chromium') {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
+  }
   const log = { errors: [], refused: [], responses: [], info: [] };
   page.on('console', (message) => {
     if (message.type() === 'error') log.errors.push(message.text());
@@ -158,14 +184,25 @@ async function playWhole(page, program) {
     await sleep(600);
     await click(page, start);
     await page.mouse.move(1, 1);
-    await page.waitForFunction(() => window.orvik.status().paused, { timeout: 5000 });
+    await page.waitForFunction(() => window.orvik.status().paused, { timeout: 10000 });
     await page.evaluate(() => {
       for (let k = 0; k < 2000 && !window.orvik.status().complete; ++k) window.orvik.command('step');
     });
   }
-  await page.waitForFunction(() => window.orvik.status().complete, { timeout: 60000, polling: 50 });
-  // What the last tick drew reaches the screen.
-  await sleep(300);
+  await page.waitForFunction(() => window.orvik.status().complete, { timeout: 120000, polling: 50 });
+}
+
+// The form's picture once the run has ended: the same as `reference` as soon as
+// what the last tick drew has reached the screen, else, after a generous wait,
+// the picture as it stays.
+async function finalPicture(page, reference) {
+  let picture = await formPicture(page);
+  for (const until = Date.now() + 10000; Date.now() < until; picture = await formPicture(page)) {
+    const diff = differences(picture, reference);
+    if (!diff.sizes && diff.pixels.length === 0) break;
+    await sleep(200);
+  }
+  return picture;
 }
 
 // The processor time, in seconds, of the browser and every process it started.
@@ -214,14 +251,15 @@ try {
         wasm && wasm.headers()['content-type'] === 'application/wasm');
       const before = (await status(page)).state;
       await click(page, shown.start);
-      await sleep(1200);
+      await page.waitForFunction((state) => window.orvik.status().state !== state, { timeout: 10000 }, before)
+        .catch(() => {});
       check(`${program}: a click starts it`, (await status(page)).state !== before, before);
       check(`${program}: no error in the console`, log.errors.length === 0, log.errors.join(' | '));
       await page.close();
     }
 
     // A tap on a touch screen.
-    {
+    if (everything) {
       const { page } = await open(`${serverUrl}/${program}.html`, { touch: true, width: 412, height: 915 });
       const shown = await status(page);
       check(`${program}: on a phone in portrait the window fits the page's width`,
@@ -242,7 +280,7 @@ try {
         log.refused.join(' '));
       check(`${program}: the single file starts at the fast pace asked for`, shown.pace === 'fast', shown.pace);
       await playWhole(page, program);
-      const picture = await formPicture(page);
+      const picture = await finalPicture(page, reference);
       const diff = differences(picture, reference);
       const listed = diff.sizes || diff.pixels.slice(0, 12).map((p) => `(${p.x},${p.y}) page ${p.page} desktop ${p.desktop}`).join('; ');
       check(`${program}: the complete run ends on the desktop recorder's picture`,
@@ -254,12 +292,20 @@ try {
     }
 
     // English: asked for in the address, or preferred by the browser.
-    for (const [address, languages] of [['?lang=en', 'fr-FR,fr'], ['', 'de-DE,de,en-GB,en']]) {
+    for (const [address, languages] of everything ? [['?lang=en', 'fr-FR,fr'], ['', 'de-DE,de,en-GB,en']] : []) {
       const { page } = await open(`${serverUrl}/${program}.html${address}`, { languages });
       check(`${program}: ${address || 'a browser that prefers German, then English,'} gives the English caption`,
         (await page.title()) === captions.en[program], await page.title());
       await page.close();
     }
+  }
+
+  // Firefox has run what it runs; what follows is Chromium's alone.
+  if (!everything) {
+    await browser.close();
+    console.log('FIGURES ' + JSON.stringify(figures));
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exit(failed === 0 ? 0 : 1);
   }
 
   // The processor share while animating, over 4 seconds from the start click, of
