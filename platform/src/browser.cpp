@@ -149,6 +149,10 @@ void prepare()
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QApplication::setFont(font);
+    // A steady caret: a blinking one would have the page drawn twice a second while
+    // nothing else moves (the cyclotron's step counter holds the focus), which on a
+    // tablet or a phone is battery spent for nothing.
+    QApplication::setCursorFlashTime(0);
 }
 
 void attach(Classroom* classroom, Demonstration* shown, const QString& caption)
