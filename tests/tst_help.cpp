@@ -408,7 +408,9 @@ void TestHelp::closing()
     QVERIFY2(lesson.classroom.formArea().contains(stage->mapToGlobal(start)),
              "no part of the window outside the help");
     const QPoint button = closeButton(lesson)->mapTo(stage, closeButton(lesson)->rect().center());
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // One touch screen for every row: Qt keeps a device registered for the life of
+    // the process, so it is made once, not once a row.
+    static QPointingDevice* const finger = QTest::createTouchDevice();
     const int hidden = lesson.demo->form().hideCount();
     const QString before = lesson.demo->state();
 
