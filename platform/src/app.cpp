@@ -2,7 +2,7 @@
 
 #include "platform/fonts.h"
 
-#include "browser.h"
+#include "page.h"
 #include "platform/fpmode.h"
 
 #include <QFile>
@@ -248,9 +248,14 @@ QString startLanguage(const ClassroomOptions& options)
     return options.language.isEmpty() ? systemLanguage() : options.language;
 }
 
+void attachPage(Classroom& classroom, Demonstration* demonstration, const QString& caption)
+{
+    page::attach(&classroom, demonstration, caption);
+}
+
 void prepareApplication(const QString& language, QtTexts qtTexts)
 {
-    browser::prepare();
+    page::prepare();
     installFontSubstitutes();
     // The programs speak French unless asked otherwise, and so do the platform's own
     // dialogs and messages.

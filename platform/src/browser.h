@@ -1,32 +1,21 @@
 #pragma once
 
 // What differs when a program runs in a web page (Qt for WebAssembly) rather than
-// on a desktop. The page is the program's screen: the window is shown on it at the
-// largest scale that fits, full screen is the browser's, a saved picture is a
-// download, and the page's buttons and address reach the program through here.
-// On a desktop every function here does nothing, and active() is false.
+// on a desktop, as the classroom uses it: full screen is the browser's, a saved
+// picture is a download, a copied one goes to the browser's clipboard. The page's
+// own entry points, through which its buttons and address reach the program, are in
+// page.h. On a desktop every function here does nothing, and active() is false.
 
 #include <QtGlobal>
 
 class QByteArray;
 class QString;
 
-namespace platform {
-
-class Classroom;
-class Demonstration;
-
-namespace browser {
+namespace platform::browser {
 
 #ifdef Q_OS_WASM
 inline constexpr bool kActive = true;
 
-// Once the application object exists: the faces embedded in the program, which a
-// page has no other way to get, and the style the windows are drawn in.
-void prepare();
-// From now on the page's buttons and queries act on `classroom`; the page's title
-// is the window's caption.
-void attach(Classroom* classroom, Demonstration* demonstration, const QString& caption);
 bool isFullScreen();
 // Asks the browser to show the page full screen, or to leave full screen.
 void setFullScreen(bool on);
@@ -37,11 +26,6 @@ void copyPicture(const QByteArray& png);
 #else
 inline constexpr bool kActive = false;
 
-inline void prepare() { }
-inline void attach(Classroom* /*classroom*/, Demonstration* /*demonstration*/,
-                   const QString& /*caption*/)
-{
-}
 inline bool isFullScreen()
 {
     return false;
@@ -57,5 +41,4 @@ constexpr bool active()
     return kActive;
 }
 
-} // namespace browser
-} // namespace platform
+} // namespace platform::browser

@@ -85,7 +85,6 @@ void Classroom::show(const ClassroomOptions& options)
         enlarge(true);
         if (options.zoomAsked)
             m_stage->setLimit(m_zoom);
-        browser::attach(this, m_demonstration, m_form.windowTitle());
         return;
     }
     const bool fullScreen = options.fullScreen && screenHasRoom();

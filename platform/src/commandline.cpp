@@ -1,7 +1,5 @@
 #include "platform/commandline.h"
 
-#include "platform/classroom.h"
-#include "platform/help.h"
 #include "platform/language.h"
 #include "platform/optiontable.h"
 
@@ -60,37 +58,37 @@ QString paceName(Pace pace)
 {
     switch (pace) {
     case Pace::Slow:
-        return Classroom::tr("lente (× 1/4)");
+        return CommandLine::tr("lente (× 1/4)");
     case Pace::Fast:
-        return Classroom::tr("rapide (× 2)");
+        return CommandLine::tr("rapide (× 2)");
     case Pace::Normal:
         break;
     }
-    return Classroom::tr("normale");
+    return CommandLine::tr("normale");
 }
 
 QString keysHelp(ProgramKind kind, bool editBox)
 {
     // One text per line, so that a translation aligns its own columns.
-    QString text = Classroom::tr("Touches\n");
-    text += Classroom::tr("  F11            plein écran, et retour\n");
-    text += Classroom::tr("  Échap          quitter le plein écran\n");
+    QString text = CommandLine::tr("Touches\n");
+    text += CommandLine::tr("  F11            plein écran, et retour\n");
+    text += CommandLine::tr("  Échap          quitter le plein écran\n");
     if (kind == ProgramKind::Animation) {
-        text += Classroom::tr("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n");
-        text += Classroom::tr("  +   ou  F8     plus rapide\n");
-        text += Classroom::tr("  Page suivante  une étape, quand l'animation est en pause\n");
-        text += Classroom::tr("  Flèche droite  une étape aussi, sauf dans une zone de saisie\n");
-        text += Classroom::tr("  Ctrl+C         copier l'image de la fenêtre\n");
-        text += Classroom::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
+        text += CommandLine::tr("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n");
+        text += CommandLine::tr("  +   ou  F8     plus rapide\n");
+        text += CommandLine::tr("  Page suivante  une étape, quand l'animation est en pause\n");
+        text += CommandLine::tr("  Flèche droite  une étape aussi, sauf dans une zone de saisie\n");
+        text += CommandLine::tr("  Ctrl+C         copier l'image de la fenêtre\n");
+        text += CommandLine::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
     }
-    text += Classroom::tr("  F1             cette aide\n");
+    text += CommandLine::tr("  F1             cette aide\n");
     if (kind == ProgramKind::Animation && editBox) {
         text += QStringLiteral("\n");
-        text += Classroom::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
+        text += CommandLine::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
                               "saisie : F7, F8 et Page suivante\n"
                               "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
                               "un.\n");
-        text += Classroom::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
+        text += CommandLine::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
                               "ses touches servent à\nchoisir et copier le compte, animation "
                               "en pause ; ce qu'on y tape ne dure pas.\n");
     }
@@ -104,21 +102,21 @@ QString commandLineHelp(const QString& program, ProgramKind kind)
 
 QString commandLineHelp(const QString& program, ProgramKind kind, const ProgramUsage& usage)
 {
-    QString text = Classroom::tr("Utilisation : %1 [options]\n").arg(program);
+    QString text = CommandLine::tr("Utilisation : %1 [options]\n").arg(program);
     text += QStringLiteral("\n");
-    text += Classroom::tr("Options\n");
-    text += Classroom::tr("  --zoom F              fenêtre F fois plus grande (de 1 à 4, 1.5 par "
+    text += CommandLine::tr("Options\n");
+    text += CommandLine::tr("  --zoom F              fenêtre F fois plus grande (de 1 à 4, 1.5 par "
                           "exemple)\n");
-    text += Classroom::tr("  --fullscreen          en plein écran, pour le vidéoprojecteur\n");
+    text += CommandLine::tr("  --fullscreen          en plein écran, pour le vidéoprojecteur\n");
     if (kind == ProgramKind::Animation)
-        text += Classroom::tr("  --speed VITESSE       slow, normal ou fast : un quart, autant ou "
+        text += CommandLine::tr("  --speed VITESSE       slow, normal ou fast : un quart, autant ou "
                               "deux fois plus d'étapes par seconde\n");
-    text += Classroom::tr("  --lang LANGUE         la langue des textes : %1 (par défaut, celle "
+    text += CommandLine::tr("  --lang LANGUE         la langue des textes : %1 (par défaut, celle "
                           "du système)\n")
                 .arg(availableLanguages().join(QStringLiteral(", ")));
-    text += Classroom::tr("  -h, --help            cette aide\n");
-    text += Classroom::tr("  -v, --version         la version\n");
-    text += Classroom::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
+    text += CommandLine::tr("  -h, --help            cette aide\n");
+    text += CommandLine::tr("  -v, --version         la version\n");
+    text += CommandLine::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
                           "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
                           "en minuscules (slow, EN).\n");
     text += QStringLiteral("\n");
@@ -155,7 +153,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                  // A translation names its translator; French, the texts' own
                  // language, has none to name.
                  const QString credit =
-                     Classroom::tr("translator-credits",
+                     CommandLine::tr("translator-credits",
                                    "the translation's language and its translator, "
                                    "printed by --version");
                  if (credit != QLatin1String("translator-credits"))
@@ -169,7 +167,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
              [&](const QString& value) {
                  const std::optional<qreal> zoom = zoomFromText(value);
                  if (!zoom)
-                     return Classroom::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
+                     return CommandLine::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
                          .arg(shownValue(value));
                  result.options.zoom = *zoom;
                  result.options.zoomAsked = true;
@@ -187,7 +185,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
              [&](const QString& value) {
                  const std::optional<QString> code = languageFromName(value);
                  if (!code)
-                     return Classroom::tr("langue « %1 » inconnue : %2")
+                     return CommandLine::tr("langue « %1 » inconnue : %2")
                          .arg(shownValue(value), availableLanguages().join(QStringLiteral(", ")));
                  result.options.language = *code;
                  return QString();
@@ -200,7 +198,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
             .read = [&](const QString& value) {
                 const std::optional<Pace> pace = paceFromName(value);
                 if (!pace)
-                    return Classroom::tr("vitesse « %1 » inconnue : slow, normal ou fast")
+                    return CommandLine::tr("vitesse « %1 » inconnue : slow, normal ou fast")
                         .arg(shownValue(value));
                 result.options.pace = *pace;
                 return QString();
@@ -218,19 +216,19 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     case OptionFault::Kind::None:
         return result;
     case OptionFault::Kind::Unknown:
-        why = Classroom::tr("option inconnue « %1%2 »").arg(fault.dashes, shownValue(fault.name));
+        why = CommandLine::tr("option inconnue « %1%2 »").arg(fault.dashes, shownValue(fault.name));
         break;
     case OptionFault::Kind::ValueToFlag:
-        why = Classroom::tr("l'option %1 ne prend pas de valeur").arg(fault.shownOption());
+        why = CommandLine::tr("l'option %1 ne prend pas de valeur").arg(fault.shownOption());
         break;
     case OptionFault::Kind::NoValue:
-        why = Classroom::tr("l'option %1 attend une valeur").arg(fault.shownOption());
+        why = CommandLine::tr("l'option %1 attend une valeur").arg(fault.shownOption());
         break;
     case OptionFault::Kind::Repeated:
-        why = Classroom::tr("l'option %1 est donnée plusieurs fois").arg(fault.shownOption());
+        why = CommandLine::tr("l'option %1 est donnée plusieurs fois").arg(fault.shownOption());
         break;
     case OptionFault::Kind::Argument:
-        why = Classroom::tr("argument inattendu « %1 »").arg(shownValue(fault.name));
+        why = CommandLine::tr("argument inattendu « %1 »").arg(shownValue(fault.name));
         break;
     case OptionFault::Kind::Refused:
         why = fault.reason;
@@ -240,7 +238,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     result.proceed = false;
     result.status = 2;
     result.error =
-        Classroom::tr("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
+        CommandLine::tr("%1 : %2 (%1 --help donne la liste des options)").arg(program, why);
     return result;
 }
 

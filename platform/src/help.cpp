@@ -1,12 +1,17 @@
 #include "platform/help.h"
 
-#include "platform/classroom.h"
 #include "platform/language.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace platform {
 namespace {
+
+// The help's texts are translated in a context of their own.
+class Help {
+    Q_DECLARE_TR_FUNCTIONS(platform::Help)
+};
 
 QString gestureName(Gesture gesture, HelpPlace place)
 {
@@ -15,20 +20,20 @@ QString gestureName(Gesture gesture, HelpPlace place)
     if (place == HelpPlace::Page) {
         switch (gesture) {
         case Gesture::Click:
-            return Classroom::tr("Toucher ou clic");
+            return Help::tr("Toucher ou clic");
         case Gesture::DoubleClick:
-            return Classroom::tr("Deux touchers rapides ou double clic");
+            return Help::tr("Deux touchers rapides ou double clic");
         case Gesture::Hold:
-            return Classroom::tr("Appui long ou bouton maintenu");
+            return Help::tr("Appui long ou bouton maintenu");
         }
     }
     switch (gesture) {
     case Gesture::Click:
-        return Classroom::tr("Clic");
+        return Help::tr("Clic");
     case Gesture::DoubleClick:
-        return Classroom::tr("Double clic");
+        return Help::tr("Double clic");
     case Gesture::Hold:
-        return Classroom::tr("Bouton maintenu");
+        return Help::tr("Bouton maintenu");
     }
     return {};
 }
@@ -36,8 +41,8 @@ QString gestureName(Gesture gesture, HelpPlace place)
 HelpSection pointerSection(const ProgramUsage& usage, HelpPlace place)
 {
     HelpSection section;
-    section.title = place == HelpPlace::Page ? Classroom::tr("Au doigt ou à la souris")
-                                             : Classroom::tr("Souris");
+    section.title = place == HelpPlace::Page ? Help::tr("Au doigt ou à la souris")
+                                             : Help::tr("Souris");
     for (const GestureUse& use : usage.gestures)
         section.lines.append({gestureName(use.gesture, place), use.meaning});
     return section;
@@ -46,18 +51,18 @@ HelpSection pointerSection(const ProgramUsage& usage, HelpPlace place)
 // The page's bar, by the labels its buttons show (tools/web/page.js).
 HelpSection pageButtons()
 {
-    return {Classroom::tr("Boutons de la page"),
+    return {Help::tr("Boutons de la page"),
             {
-                {Classroom::tr("Plein écran"), Classroom::tr("la page en plein écran, et retour")},
-                {Classroom::tr("Plus lent"),
-                 Classroom::tr("ralentit l'animation : rapide, normale, lente (un quart)")},
-                {Classroom::tr("Plus vite"),
-                 Classroom::tr("l'accélère : lente, normale, rapide (deux fois)")},
-                {Classroom::tr("Étape"),
-                 Classroom::tr("une étape, quand l'animation est en pause")},
-                {Classroom::tr("Image"), Classroom::tr("télécharge l'image de la fenêtre (PNG)")},
-                {Classroom::tr("Copier"), Classroom::tr("copie l'image de la fenêtre")},
-                {Classroom::tr("Aide"), Classroom::tr("montre cette aide, et la ferme")},
+                {Help::tr("Plein écran"), Help::tr("la page en plein écran, et retour")},
+                {Help::tr("Plus lent"),
+                 Help::tr("ralentit l'animation : rapide, normale, lente (un quart)")},
+                {Help::tr("Plus vite"),
+                 Help::tr("l'accélère : lente, normale, rapide (deux fois)")},
+                {Help::tr("Étape"),
+                 Help::tr("une étape, quand l'animation est en pause")},
+                {Help::tr("Image"), Help::tr("télécharge l'image de la fenêtre (PNG)")},
+                {Help::tr("Copier"), Help::tr("copie l'image de la fenêtre")},
+                {Help::tr("Aide"), Help::tr("montre cette aide, et la ferme")},
             },
             {}};
 }
@@ -66,30 +71,30 @@ HelpSection keys(ProgramKind kind, const ProgramUsage& usage, HelpPlace place)
 {
     const bool page = place == HelpPlace::Page;
     HelpSection section;
-    section.title = Classroom::tr("Touches");
+    section.title = Help::tr("Touches");
     if (page)
-        section.lines.append({Classroom::tr("Entrée ou Espace"),
-                              Classroom::tr("démarre l'animation, quand la fenêtre a le focus")});
+        section.lines.append({Help::tr("Entrée ou Espace"),
+                              Help::tr("démarre l'animation, quand la fenêtre a le focus")});
     section.lines.append({QStringLiteral("F11"),
-                          page ? Classroom::tr("demande au navigateur le plein écran, et retour")
-                               : Classroom::tr("plein écran, et retour")});
+                          page ? Help::tr("demande au navigateur le plein écran, et retour")
+                               : Help::tr("plein écran, et retour")});
     section.lines.append(
-        {Classroom::tr("Échap"), Classroom::tr("ferme cette aide, puis quitte le plein écran")});
+        {Help::tr("Échap"), Help::tr("ferme cette aide, puis quitte le plein écran")});
     if (kind == ProgramKind::Animation) {
-        section.lines.append({Classroom::tr("- ou F7"),
-                              Classroom::tr("plus lent (vitesses : lente, normale, rapide)")});
-        section.lines.append({Classroom::tr("+ ou F8"), Classroom::tr("plus rapide")});
-        section.lines.append({Classroom::tr("Page suivante ou Flèche droite"),
-                              Classroom::tr("une étape, quand l'animation est en pause")});
+        section.lines.append({Help::tr("- ou F7"),
+                              Help::tr("plus lent (vitesses : lente, normale, rapide)")});
+        section.lines.append({Help::tr("+ ou F8"), Help::tr("plus rapide")});
+        section.lines.append({Help::tr("Page suivante ou Flèche droite"),
+                              Help::tr("une étape, quand l'animation est en pause")});
         section.lines.append(
-            {QStringLiteral("Ctrl+C"), Classroom::tr("copie l'image de la fenêtre")});
+            {QStringLiteral("Ctrl+C"), Help::tr("copie l'image de la fenêtre")});
         section.lines.append({QStringLiteral("Ctrl+S"),
-                              page ? Classroom::tr("télécharge l'image de la fenêtre (PNG)")
-                                   : Classroom::tr("enregistre l'image de la fenêtre (PNG)")});
+                              page ? Help::tr("télécharge l'image de la fenêtre (PNG)")
+                                   : Help::tr("enregistre l'image de la fenêtre (PNG)")});
     }
-    section.lines.append({QStringLiteral("F1"), Classroom::tr("montre cette aide, et la ferme")});
+    section.lines.append({QStringLiteral("F1"), Help::tr("montre cette aide, et la ferme")});
     if (kind == ProgramKind::Animation && usage.editBox)
-        section.note = Classroom::tr("Dans la zone de saisie, le compteur d'étapes, - + et la "
+        section.note = Help::tr("Dans la zone de saisie, le compteur d'étapes, - + et la "
                                      "flèche droite restent à la saisie : F7, F8 et Page suivante "
                                      "y servent toujours, et Ctrl+C y copie le texte choisi. Le "
                                      "compteur est réécrit à chaque étape : ses touches servent à "
@@ -100,39 +105,39 @@ HelpSection keys(ProgramKind kind, const ProgramUsage& usage, HelpPlace place)
 HelpSection commandLineOptions(const QString& program, ProgramKind kind)
 {
     HelpSection section;
-    section.title = Classroom::tr("Options de la ligne de commande");
+    section.title = Help::tr("Options de la ligne de commande");
     section.lines.append(
         {QStringLiteral("--zoom F"),
-         Classroom::tr("la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)")});
+         Help::tr("la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)")});
     section.lines.append(
-        {QStringLiteral("--fullscreen"), Classroom::tr("en plein écran, pour le vidéoprojecteur")});
+        {QStringLiteral("--fullscreen"), Help::tr("en plein écran, pour le vidéoprojecteur")});
     if (kind == ProgramKind::Animation)
-        section.lines.append({Classroom::tr("--speed VITESSE"),
-                              Classroom::tr("la vitesse de départ : slow, normal ou fast")});
-    section.lines.append({Classroom::tr("--lang LANGUE"),
-                          Classroom::tr("la langue des textes : %1 (par défaut, celle du système)")
+        section.lines.append({Help::tr("--speed VITESSE"),
+                              Help::tr("la vitesse de départ : slow, normal ou fast")});
+    section.lines.append({Help::tr("--lang LANGUE"),
+                          Help::tr("la langue des textes : %1 (par défaut, celle du système)")
                               .arg(availableLanguages().join(QStringLiteral(", ")))});
     section.lines.append({QStringLiteral("--help, --version"),
-                          Classroom::tr("écrit l'aide ou la version, et s'arrête")});
-    section.note = Classroom::tr("Par exemple : %1 --fullscreen --lang en").arg(program);
+                          Help::tr("écrit l'aide ou la version, et s'arrête")});
+    section.note = Help::tr("Par exemple : %1 --fullscreen --lang en").arg(program);
     return section;
 }
 
 HelpSection addressOptions(const QString& program)
 {
     HelpSection section;
-    section.title = Classroom::tr("Options de l'adresse de la page");
+    section.title = Help::tr("Options de l'adresse de la page");
     section.lines.append({QStringLiteral("?lang=en"),
-                          Classroom::tr("les textes en anglais (?lang=fr : en français)")});
+                          Help::tr("les textes en anglais (?lang=fr : en français)")});
     section.lines.append({QStringLiteral("?speed=slow"),
-                          Classroom::tr("la vitesse de départ : slow, normal ou fast")});
+                          Help::tr("la vitesse de départ : slow, normal ou fast")});
     section.lines.append(
         {QStringLiteral("?zoom=2"),
-         Classroom::tr("la fenêtre au plus deux fois plus grande (de 1 à 4 ; ?zoom=1 : à sa "
+         Help::tr("la fenêtre au plus deux fois plus grande (de 1 à 4 ; ?zoom=1 : à sa "
                        "taille)")});
-    section.lines.append({QStringLiteral("?bare"), Classroom::tr("sans la barre de boutons")});
+    section.lines.append({QStringLiteral("?bare"), Help::tr("sans la barre de boutons")});
     section.note =
-        Classroom::tr("Elles se suivent, liées par & : %1.html?lang=en&speed=slow").arg(program);
+        Help::tr("Elles se suivent, liées par & : %1.html?lang=en&speed=slow").arg(program);
     return section;
 }
 

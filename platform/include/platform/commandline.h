@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/program.h"
 #include "platform/timer.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,10 +18,6 @@ inline constexpr qreal kMaxZoom = 4.0;
 // at start or by a key, and, for an animation, its pace, a single step while it is
 // paused, and its picture for a slide. None of it changes what the program shows or
 // does when nothing is asked.
-enum class ProgramKind { Animation, Launcher };
-
-struct ProgramUsage;
-
 struct ClassroomOptions {
     qreal zoom = 1.0;
     // Whether --zoom was given, even as 1.
@@ -33,6 +31,11 @@ struct ClassroomOptions {
 // The outcome of reading a program's command line: either the options to start
 // with, or a text to print and the status to end with, before any window opens.
 struct CommandLine {
+    // The texts of the command line (--help, the errors, the paces' names) are
+    // translated in a context of their own.
+    Q_DECLARE_TR_FUNCTIONS(platform::CommandLine)
+
+public:
     ClassroomOptions options;
     bool proceed = true;
     int status = 0;

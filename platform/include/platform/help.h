@@ -1,30 +1,11 @@
 #pragma once
 
-#include "platform/commandline.h"
+#include "platform/program.h"
 
 #include <QList>
 #include <QString>
 
 namespace platform {
-
-// The ways a user acts on a program's window with the pointer. A page names them as
-// a finger makes them too: a tap, two quick taps, a long press.
-enum class Gesture { Click, DoubleClick, Hold };
-
-// What a gesture does in one program, in the program's own words: where it is made
-// when that matters, and what it does there.
-struct GestureUse {
-    Gesture gesture;
-    QString meaning;
-};
-
-// What a program's help says of that program alone: what the pointer does on its
-// window, and whether the window has an edit box, which keeps some of the classroom
-// keys for itself. Each program says it once, beside its form (its driver).
-struct ProgramUsage {
-    QList<GestureUse> gestures;
-    bool editBox = false;
-};
 
 // Where the help is read. On a desktop a program has the keyboard and a command
 // line; in a web page it has the page's bar of buttons, perhaps only a finger, and
