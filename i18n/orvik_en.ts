@@ -259,7 +259,59 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/commandline.cpp" line="+63"/>
+        <location filename="../platform/src/classroom.cpp" line="+259"/>
+        <location line="+7"/>
+        <source>Vitesse : %1</source>
+        <translation>Speed: %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/picture.cpp" line="+78"/>
+        <source>l&apos;image n&apos;a pas pu être faite</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+28"/>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Images PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>L&apos;image n&apos;a pas été enregistrée dans « %1 » :
+%2</source>
+        <translation>The picture was not saved as &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/helpwindow.cpp" line="+68"/>
+        <source>Aide : touches et options</source>
+        <translation>Help: keys and options</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/app.cpp" line="+44"/>
+        <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
+        <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 : l&apos;affichage « %2 » ne répond pas ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
+        <translation>%1: display &quot;%2&quot; does not answer; run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::CommandLine</name>
+    <message>
+        <location filename="../platform/src/commandline.cpp" line="+61"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -390,7 +442,7 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>  --speed VITESSE       slow, normal ou fast : un quart, autant ou deux fois plus d&apos;étapes par seconde
 </source>
         <translation>  --speed SPEED         slow, normal or fast: a quarter as many, as many or twice as many steps per second
@@ -427,12 +479,28 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 </translation>
     </message>
     <message>
-        <location line="+122"/>
-        <source>%1 : %2 (%1 --help donne la liste des options)</source>
-        <translation>%1: %2 (%1 --help lists the options)</translation>
+        <location line="+37"/>
+        <source>translator-credits</source>
+        <comment>the translation&apos;s language and its translator, printed by --version</comment>
+        <translation>English translation: the Orvik suite&apos;s authors</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="+14"/>
+        <source>zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5</source>
+        <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>langue « %1 » inconnue : %2</source>
+        <translation>unknown language &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>vitesse « %1 » inconnue : slow, normal ou fast</source>
+        <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>option inconnue « %1%2 »</source>
         <translation>unknown option &quot;%1%2&quot;</translation>
     </message>
@@ -452,82 +520,20 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>option %1 is given more than once</translation>
     </message>
     <message>
-        <location line="-72"/>
-        <source>translator-credits</source>
-        <comment>the translation&apos;s language and its translator, printed by --version</comment>
-        <translation>English translation: the Orvik suite&apos;s authors</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+3"/>
         <source>argument inattendu « %1 »</source>
         <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <source>zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5</source>
-        <translation>invalid zoom &quot;%1&quot;: a number from 1 to 4, such as 1.5</translation>
+        <location line="+10"/>
+        <source>%1 : %2 (%1 --help donne la liste des options)</source>
+        <translation>%1: %2 (%1 --help lists the options)</translation>
     </message>
+</context>
+<context>
+    <name>platform::Help</name>
     <message>
-        <location line="+18"/>
-        <source>langue « %1 » inconnue : %2</source>
-        <translation>unknown language &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>vitesse « %1 » inconnue : slow, normal ou fast</source>
-        <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
-    </message>
-    <message>
-        <location filename="../platform/src/classroom.cpp" line="+260"/>
-        <location line="+7"/>
-        <source>Vitesse : %1</source>
-        <translation>Speed: %1</translation>
-    </message>
-    <message>
-        <location filename="../platform/src/picture.cpp" line="+78"/>
-        <source>l&apos;image n&apos;a pas pu être faite</source>
-        <translation>the picture could not be made</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <location line="+28"/>
-        <source>Enregistrer l&apos;image</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <location line="-23"/>
-        <source>Images PNG (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>L&apos;image n&apos;a pas été enregistrée dans « %1 » :
-%2</source>
-        <translation>The picture was not saved as &quot;%1&quot;:
-%2</translation>
-    </message>
-    <message>
-        <location filename="../platform/src/helpwindow.cpp" line="+68"/>
-        <source>Aide : touches et options</source>
-        <translation>Help: keys and options</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <location filename="../platform/src/app.cpp" line="+44"/>
-        <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
-        <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 : l&apos;affichage « %2 » ne répond pas ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
-        <translation>%1: display &quot;%2&quot; does not answer; run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
-    </message>
-    <message>
-        <location filename="../platform/src/help.cpp" line="+18"/>
+        <location filename="../platform/src/help.cpp" line="+23"/>
         <source>Toucher ou clic</source>
         <translation>Tap or click</translation>
     </message>
@@ -557,12 +563,12 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Held button</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Au doigt ou à la souris</source>
         <translation>With a finger or the mouse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Souris</source>
         <translation>Mouse</translation>
     </message>
@@ -607,7 +613,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Step</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+26"/>
         <source>une étape, quand l&apos;animation est en pause</source>
         <translation>one step, while the animation is paused</translation>
@@ -619,34 +625,34 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
     </message>
     <message>
         <location line="+0"/>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>télécharge l&apos;image de la fenêtre (PNG)</source>
         <translation>downloads the window&apos;s picture (PNG)</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-27"/>
         <source>Copier</source>
         <translation>Copy</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>copie l&apos;image de la fenêtre</source>
         <translation>copies the window&apos;s picture</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-24"/>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>montre cette aide, et la ferme</source>
         <translation>shows this help, and closes it</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-20"/>
         <source>Touches</source>
         <translation>Keys</translation>
     </message>
@@ -681,12 +687,12 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>closes this help, then leaves full screen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>- ou F7</source>
         <translation>- or F7</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>plus lent (vitesses : lente, normale, rapide)</source>
         <translation>slower (speeds: slow, normal, fast)</translation>
     </message>
@@ -706,7 +712,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Page Down or Right arrow</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>enregistre l&apos;image de la fenêtre (PNG)</source>
         <translation>saves the window&apos;s picture (PNG)</translation>
     </message>
@@ -721,7 +727,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Command-line options</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)</source>
         <translation>the window F times larger (1 to 4, 1.5 for example)</translation>
     </message>
@@ -731,12 +737,12 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>in full screen, for the projector</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--speed VITESSE</source>
         <translation>--speed SPEED</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <location line="+17"/>
         <source>la vitesse de départ : slow, normal ou fast</source>
         <translation>the starting speed: slow, normal or fast</translation>

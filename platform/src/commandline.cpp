@@ -85,12 +85,12 @@ QString keysHelp(ProgramKind kind, bool editBox)
     if (kind == ProgramKind::Animation && editBox) {
         text += QStringLiteral("\n");
         text += CommandLine::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
-                              "saisie : F7, F8 et Page suivante\n"
-                              "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
-                              "un.\n");
+                                "saisie : F7, F8 et Page suivante\n"
+                                "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
+                                "un.\n");
         text += CommandLine::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
-                              "ses touches servent à\nchoisir et copier le compte, animation "
-                              "en pause ; ce qu'on y tape ne dure pas.\n");
+                                "ses touches servent à\nchoisir et copier le compte, animation "
+                                "en pause ; ce qu'on y tape ne dure pas.\n");
     }
     return text;
 }
@@ -106,19 +106,20 @@ QString commandLineHelp(const QString& program, ProgramKind kind, const ProgramU
     text += QStringLiteral("\n");
     text += CommandLine::tr("Options\n");
     text += CommandLine::tr("  --zoom F              fenêtre F fois plus grande (de 1 à 4, 1.5 par "
-                          "exemple)\n");
+                            "exemple)\n");
     text += CommandLine::tr("  --fullscreen          en plein écran, pour le vidéoprojecteur\n");
     if (kind == ProgramKind::Animation)
-        text += CommandLine::tr("  --speed VITESSE       slow, normal ou fast : un quart, autant ou "
-                              "deux fois plus d'étapes par seconde\n");
+        text +=
+            CommandLine::tr("  --speed VITESSE       slow, normal ou fast : un quart, autant ou "
+                            "deux fois plus d'étapes par seconde\n");
     text += CommandLine::tr("  --lang LANGUE         la langue des textes : %1 (par défaut, celle "
-                          "du système)\n")
+                            "du système)\n")
                 .arg(availableLanguages().join(QStringLiteral(", ")));
     text += CommandLine::tr("  -h, --help            cette aide\n");
     text += CommandLine::tr("  -v, --version         la version\n");
     text += CommandLine::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
-                          "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
-                          "en minuscules (slow, EN).\n");
+                            "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
+                            "en minuscules (slow, EN).\n");
     text += QStringLiteral("\n");
     return text + keysHelp(kind, usage.editBox);
 }
@@ -154,8 +155,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                  // language, has none to name.
                  const QString credit =
                      CommandLine::tr("translator-credits",
-                                   "the translation's language and its translator, "
-                                   "printed by --version");
+                                     "the translation's language and its translator, "
+                                     "printed by --version");
                  if (credit != QLatin1String("translator-credits"))
                      result.output += credit + QLatin1Char('\n');
                  return QString();
@@ -167,7 +168,8 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
              [&](const QString& value) {
                  const std::optional<qreal> zoom = zoomFromText(value);
                  if (!zoom)
-                     return CommandLine::tr("zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
+                     return CommandLine::tr(
+                                "zoom « %1 » impossible : un nombre de 1 à 4, comme 1.5")
                          .arg(shownValue(value));
                  result.options.zoom = *zoom;
                  result.options.zoomAsked = true;

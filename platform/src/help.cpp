@@ -41,8 +41,8 @@ QString gestureName(Gesture gesture, HelpPlace place)
 HelpSection pointerSection(const ProgramUsage& usage, HelpPlace place)
 {
     HelpSection section;
-    section.title = place == HelpPlace::Page ? Help::tr("Au doigt ou à la souris")
-                                             : Help::tr("Souris");
+    section.title =
+        place == HelpPlace::Page ? Help::tr("Au doigt ou à la souris") : Help::tr("Souris");
     for (const GestureUse& use : usage.gestures)
         section.lines.append({gestureName(use.gesture, place), use.meaning});
     return section;
@@ -58,8 +58,7 @@ HelpSection pageButtons()
                  Help::tr("ralentit l'animation : rapide, normale, lente (un quart)")},
                 {Help::tr("Plus vite"),
                  Help::tr("l'accélère : lente, normale, rapide (deux fois)")},
-                {Help::tr("Étape"),
-                 Help::tr("une étape, quand l'animation est en pause")},
+                {Help::tr("Étape"), Help::tr("une étape, quand l'animation est en pause")},
                 {Help::tr("Image"), Help::tr("télécharge l'image de la fenêtre (PNG)")},
                 {Help::tr("Copier"), Help::tr("copie l'image de la fenêtre")},
                 {Help::tr("Aide"), Help::tr("montre cette aide, et la ferme")},
@@ -81,13 +80,12 @@ HelpSection keys(ProgramKind kind, const ProgramUsage& usage, HelpPlace place)
     section.lines.append(
         {Help::tr("Échap"), Help::tr("ferme cette aide, puis quitte le plein écran")});
     if (kind == ProgramKind::Animation) {
-        section.lines.append({Help::tr("- ou F7"),
-                              Help::tr("plus lent (vitesses : lente, normale, rapide)")});
+        section.lines.append(
+            {Help::tr("- ou F7"), Help::tr("plus lent (vitesses : lente, normale, rapide)")});
         section.lines.append({Help::tr("+ ou F8"), Help::tr("plus rapide")});
         section.lines.append({Help::tr("Page suivante ou Flèche droite"),
                               Help::tr("une étape, quand l'animation est en pause")});
-        section.lines.append(
-            {QStringLiteral("Ctrl+C"), Help::tr("copie l'image de la fenêtre")});
+        section.lines.append({QStringLiteral("Ctrl+C"), Help::tr("copie l'image de la fenêtre")});
         section.lines.append({QStringLiteral("Ctrl+S"),
                               page ? Help::tr("télécharge l'image de la fenêtre (PNG)")
                                    : Help::tr("enregistre l'image de la fenêtre (PNG)")});
@@ -95,10 +93,10 @@ HelpSection keys(ProgramKind kind, const ProgramUsage& usage, HelpPlace place)
     section.lines.append({QStringLiteral("F1"), Help::tr("montre cette aide, et la ferme")});
     if (kind == ProgramKind::Animation && usage.editBox)
         section.note = Help::tr("Dans la zone de saisie, le compteur d'étapes, - + et la "
-                                     "flèche droite restent à la saisie : F7, F8 et Page suivante "
-                                     "y servent toujours, et Ctrl+C y copie le texte choisi. Le "
-                                     "compteur est réécrit à chaque étape : ses touches servent à "
-                                     "choisir et copier le compte, l'animation en pause.");
+                                "flèche droite restent à la saisie : F7, F8 et Page suivante "
+                                "y servent toujours, et Ctrl+C y copie le texte choisi. Le "
+                                "compteur est réécrit à chaque étape : ses touches servent à "
+                                "choisir et copier le compte, l'animation en pause.");
     return section;
 }
 
@@ -106,19 +104,18 @@ HelpSection commandLineOptions(const QString& program, ProgramKind kind)
 {
     HelpSection section;
     section.title = Help::tr("Options de la ligne de commande");
-    section.lines.append(
-        {QStringLiteral("--zoom F"),
-         Help::tr("la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)")});
+    section.lines.append({QStringLiteral("--zoom F"),
+                          Help::tr("la fenêtre F fois plus grande (de 1 à 4, 1.5 par exemple)")});
     section.lines.append(
         {QStringLiteral("--fullscreen"), Help::tr("en plein écran, pour le vidéoprojecteur")});
     if (kind == ProgramKind::Animation)
-        section.lines.append({Help::tr("--speed VITESSE"),
-                              Help::tr("la vitesse de départ : slow, normal ou fast")});
+        section.lines.append(
+            {Help::tr("--speed VITESSE"), Help::tr("la vitesse de départ : slow, normal ou fast")});
     section.lines.append({Help::tr("--lang LANGUE"),
                           Help::tr("la langue des textes : %1 (par défaut, celle du système)")
                               .arg(availableLanguages().join(QStringLiteral(", ")))});
-    section.lines.append({QStringLiteral("--help, --version"),
-                          Help::tr("écrit l'aide ou la version, et s'arrête")});
+    section.lines.append(
+        {QStringLiteral("--help, --version"), Help::tr("écrit l'aide ou la version, et s'arrête")});
     section.note = Help::tr("Par exemple : %1 --fullscreen --lang en").arg(program);
     return section;
 }
@@ -127,14 +124,14 @@ HelpSection addressOptions(const QString& program)
 {
     HelpSection section;
     section.title = Help::tr("Options de l'adresse de la page");
-    section.lines.append({QStringLiteral("?lang=en"),
-                          Help::tr("les textes en anglais (?lang=fr : en français)")});
-    section.lines.append({QStringLiteral("?speed=slow"),
-                          Help::tr("la vitesse de départ : slow, normal ou fast")});
+    section.lines.append(
+        {QStringLiteral("?lang=en"), Help::tr("les textes en anglais (?lang=fr : en français)")});
+    section.lines.append(
+        {QStringLiteral("?speed=slow"), Help::tr("la vitesse de départ : slow, normal ou fast")});
     section.lines.append(
         {QStringLiteral("?zoom=2"),
          Help::tr("la fenêtre au plus deux fois plus grande (de 1 à 4 ; ?zoom=1 : à sa "
-                       "taille)")});
+                  "taille)")});
     section.lines.append({QStringLiteral("?bare"), Help::tr("sans la barre de boutons")});
     section.note =
         Help::tr("Elles se suivent, liées par & : %1.html?lang=en&speed=slow").arg(program);
