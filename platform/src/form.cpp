@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/paintbox.h"
+#include "platform/shape.h"
 #include "platform/tracelayer.h"
 #include "platform/windowing.h"
 
@@ -169,12 +170,13 @@ void Form::setDrawingScale(qreal scale)
     if (scale <= 0 || scale == m_drawingScale)
         return;
     m_drawingScale = scale;
+    m_overlay->layer.setScale(scale);
     m_overlay->layer.refresh();
     m_overlay->update();
-    for (PaintBox* box : findChildren<PaintBox*>()) {
-        box->trace().refresh();
-        box->update();
-    }
+    for (PaintBox* box : findChildren<PaintBox*>())
+        box->setDrawingScale(scale);
+    for (Shape* shape : findChildren<Shape*>())
+        shape->setDrawingScale(scale);
 }
 
 Form::TracesKept::TracesKept(Form& form)
@@ -209,6 +211,14 @@ void Form::childEvent(QChildEvent* event)
     // known once it is fully made, so that is asked when it hides.
     if (event->added() && event->child() != m_overlay)
         event->child()->installEventFilter(this);
+    // A control made while the window is shown enlarged draws at its scale too; it
+    // is fully made once it is polished, before it is first shown.
+    if (event->polished() && m_drawingScale != 1.0) {
+        if (auto* box = qobject_cast<PaintBox*>(event->child()))
+            box->setDrawingScale(m_drawingScale);
+        else if (auto* shape = qobject_cast<Shape*>(event->child()))
+            shape->setDrawingScale(m_drawingScale);
+    }
     Control::childEvent(event);
 }
 

@@ -19,6 +19,13 @@ void PaintBox::clearTrace()
     update();
 }
 
+void PaintBox::setDrawingScale(qreal scale)
+{
+    m_layer.setScale(scale);
+    m_layer.refresh();
+    update();
+}
+
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

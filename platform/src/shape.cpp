@@ -14,6 +14,11 @@ Shape::Shape(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+void Shape::setDrawingScale(qreal scale)
+{
+    m_face.setScale(scale);
+}
+
 void Shape::setShape(ShapeType shape)
 {
     m_shape = shape;

@@ -3,7 +3,6 @@
 #include "displaylist.h"
 #include "drawing.h"
 
-#include "platform/form.h"
 #include "platform/tracelayer_p.h"
 
 #include <QPainter>
@@ -14,7 +13,7 @@
 namespace platform {
 
 struct TraceLayer::Kept {
-    DisplayList list;
+    DisplayList list{kMostKeptDrawings};
     TextCells cells;
     // What the layer showed when its list filled up, at the ratio of that moment;
     // the list then holds only the drawings made after it. Drawn again at another
@@ -34,10 +33,13 @@ TraceLayer::~TraceLayer() = default;
 qreal TraceLayer::ratio() const
 {
     // A window shown enlarged (on a projector) draws at its screen's resolution times
-    // its scale; its form says the scale, 1 when it is shown as it is.
-    const auto* form = qobject_cast<const Form*>(m_owner->window());
-    const qreal enlarged = form != nullptr ? form->drawingScale() : 1.0;
-    return m_owner->devicePixelRatioF() * enlarged;
+    // its scale.
+    return m_owner->devicePixelRatioF() * m_scale;
+}
+
+void TraceLayer::setScale(qreal scale)
+{
+    m_scale = scale;
 }
 
 void TraceLayer::refresh()

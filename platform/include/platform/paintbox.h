@@ -18,6 +18,8 @@ public:
     Canvas* canvas() { return &m_canvas; }
     TraceLayer& trace() { return m_layer; }
     void clearTrace();
+    // Draws the trace again at the scale its window is now shown at (Form::setDrawingScale).
+    void setDrawingScale(qreal scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -33,6 +33,9 @@ public:
     void setPenWidth(int width);
     QColor brushColor() const { return m_brush.color; }
     void setBrushColor(const QColor& color);
+    // The scale its window is shown at (Form::setDrawingScale): the figure is drawn
+    // again at it when next painted.
+    void setDrawingScale(qreal scale);
 
     // The box the figure is drawn in, in the control's coordinates: right and
     // bottom edges excluded, as for Canvas::Ellipse.

@@ -59,6 +59,11 @@ public:
     // screen's, times the scale its window is shown at.
     qreal ratio() const;
 
+    // The scale the owner's window is shown at, 1 unless it is enlarged. The window's
+    // form sets it on each of its layers; refresh() then draws them again at it.
+    qreal scale() const { return m_scale; }
+    void setScale(qreal scale);
+
 private:
     struct Kept;
     friend KeptDrawings keptDrawings(const TraceLayer& layer);
@@ -67,6 +72,7 @@ private:
     void replayInto(QImage& fresh);
 
     QWidget* m_owner;
+    qreal m_scale = 1.0;
     QImage m_image;
     bool m_empty = true;
     std::unique_ptr<Kept> m_kept;
