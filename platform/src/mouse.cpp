@@ -1,6 +1,5 @@
 #include "platform/mouse.h"
 
-#include "platform/form.h"
 #include "platform/windowing.h"
 
 #include <QGuiApplication>
@@ -33,16 +32,21 @@ namespace {
 
 // A program whose window never became active learns of it at its first click,
 // before that click is handled.
+MouseWindow* ownerOf(QWidget* self)
+{
+    return qobject_cast<MouseWindow*>(self->window());
+}
+
 void activateOwner(QWidget* self)
 {
-    if (auto* form = qobject_cast<Form*>(self->window()))
-        form->ensureActivated();
+    if (MouseWindow* owner = ownerOf(self))
+        owner->ensureActivated();
 }
 
 int hidesOfOwner(QWidget* self)
 {
-    auto* form = qobject_cast<Form*>(self->window());
-    return form ? form->hideCount() : 0;
+    const MouseWindow* owner = ownerOf(self);
+    return owner ? owner->hideCount() : 0;
 }
 
 } // namespace

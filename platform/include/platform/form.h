@@ -15,8 +15,9 @@ class TraceOverlay;
 
 // A program's main window. Its size in a stored layout is the client area; its
 // position is the outer top-left corner on the screen.
-class Form : public Control {
+class Form : public Control, public MouseWindow {
     Q_OBJECT
+    Q_INTERFACES(platform::MouseWindow)
     Q_PROPERTY(QPoint outerPos READ outerPos WRITE setOuterPos)
     Q_PROPERTY(BorderStyle borderStyle READ borderStyle WRITE setBorderStyle)
     Q_PROPERTY(bool stayOnTop READ stayOnTop WRITE setStayOnTop)
@@ -79,12 +80,12 @@ public:
     // there.
     void showForm();
 
-    void ensureActivated();
+    void ensureActivated() override;
     bool activated() const { return m_activated; }
 
     // How many times the window has really been hidden by the program. A mouse handler
     // that hides and shows the window again can be told from one that did not.
-    int hideCount() const { return m_hideCount; }
+    int hideCount() const override { return m_hideCount; }
 
     // The scale the window is shown at, 1 unless it is enlarged for a projector. The
     // drawings of the window and its paint boxes are made at that resolution, so that

@@ -24,6 +24,29 @@ struct MouseHandlers {
     MouseEvent onMouseUp;
 };
 
+// What the mouse dispatch needs of the window that holds a control: to learn of a
+// first click before that click is handled, if it never became active, and how many
+// times the program has hidden it. The form is one; a control outside a form has
+// none.
+class MouseWindow {
+public:
+    virtual void ensureActivated() = 0;
+    virtual int hideCount() const = 0;
+
+protected:
+    MouseWindow() = default;
+    MouseWindow(const MouseWindow&) = default;
+    MouseWindow& operator=(const MouseWindow&) = default;
+    ~MouseWindow() = default;
+};
+
+} // namespace platform
+
+// Found on a widget with qobject_cast, as Qt's plugins' interfaces are.
+Q_DECLARE_INTERFACE(platform::MouseWindow, "orvik.platform.MouseWindow")
+
+namespace platform {
+
 MouseButton toMouseButton(Qt::MouseButton button);
 
 // Calls a mouse-down or mouse-up handler, if bound, with the event's button,
