@@ -13,7 +13,7 @@
 namespace platform {
 
 struct TraceLayer::Kept {
-    DisplayList list{kMostKeptDrawings};
+    DisplayList list;
     TextCells cells;
     // What the layer showed when its list filled up, at the ratio of that moment;
     // the list then holds only the drawings made after it. Drawn again at another
