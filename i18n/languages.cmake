@@ -13,4 +13,4 @@ set(ORVIK_COMPLETE_LANGUAGES en)
 
 # The sources lupdate reads for texts to translate: every program's form, stored
 # layout and driver, and the widget layer.
-set(ORVIK_TRANSLATED_FOLDERS platform globerond orbites spectrographe cyclotron lanceval)
+set(ORVIK_TRANSLATED_FOLDERS physics platform globerond orbites spectrographe cyclotron lanceval)

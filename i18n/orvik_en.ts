@@ -257,6 +257,14 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>physics::Model</name>
+    <message>
+        <location filename="../physics/src/model.cpp" line="+22"/>
+        <source>préréglage inconnu « %1 »</source>
+        <translation>unknown preset “%1”</translation>
+    </message>
+</context>
+<context>
     <name>platform::Classroom</name>
     <message>
         <location filename="../platform/src/classroom.cpp" line="+259"/>
