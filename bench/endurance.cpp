@@ -1,11 +1,11 @@
 #include "endurance.h"
 
-#include <platform/canvas.h>
-#include <platform/form.h>
-#include <platform/timer.h>
-#include <platform/timer_p.h>
-#include <platform/tracelayer.h>
-#include <platform/tracelayer_p.h>
+#include <platform/core/timer.h>
+#include <platform/core/timer_p.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/drawing/tracelayer_p.h>
+#include <platform/widgets/form.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

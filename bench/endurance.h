@@ -1,6 +1,6 @@
 #pragma once
 
-#include <platform/demonstration.h>
+#include <platform/classroom/demonstration.h>
 
 #include <QString>
 

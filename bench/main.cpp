@@ -8,11 +8,11 @@
 #include "endurance.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/timer.h>
-#include <platform/timer_p.h>
+#include <platform/app/app.h>
+#include <platform/core/timer.h>
+#include <platform/core/timer_p.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/widgets/form.h>
 
 #include <QApplication>
 #include <QEventLoop>

@@ -6,9 +6,9 @@
 
 #include "demos.h"
 
-#include <platform/app.h>
-#include <platform/classroom.h>
-#include <platform/form.h>
+#include <platform/app/app.h>
+#include <platform/classroom/classroom.h>
+#include <platform/widgets/form.h>
 
 #include <QApplication>
 #include <QDir>

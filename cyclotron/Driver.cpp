@@ -2,9 +2,9 @@
 
 #include "Unit1.h"
 
-#include <platform/edit.h>
-#include <platform/label.h>
-#include <platform/timer.h>
+#include <platform/core/timer.h>
+#include <platform/widgets/edit.h>
+#include <platform/widgets/label.h>
 
 #include <QCoreApplication>
 

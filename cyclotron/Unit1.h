@@ -2,8 +2,8 @@
 
 #include "ui_Unit1.h"
 
-#include <platform/form.h>
-#include <platform/timer.h>
+#include <platform/core/timer.h>
+#include <platform/widgets/form.h>
 
 namespace cyclotron {
 

@@ -2,10 +2,10 @@
 
 #include "World_f.h"
 
-#include <platform/label.h>
-#include <platform/paintbox.h>
-#include <platform/picturebutton.h>
-#include <platform/timer.h>
+#include <platform/core/timer.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/paintbox.h>
+#include <platform/widgets/picturebutton.h>
 
 #include <QCoreApplication>
 

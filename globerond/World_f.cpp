@@ -1,9 +1,9 @@
 #include "World_f.h"
 
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/paintbox.h>
-#include <platform/pixel.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/pixel.h>
+#include <platform/widgets/paintbox.h>
 
 #include <cmath>
 #include <functional>

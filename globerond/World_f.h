@@ -2,10 +2,10 @@
 
 #include "ui_World_f.h"
 
-#include <platform/bitmap.h>
-#include <platform/form.h>
-#include <platform/mouse.h>
-#include <platform/timer.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/bitmap.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/mouse.h>
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Driver.h"
 #include "World_f.h"
 
-#include <platform/app.h>
+#include <platform/app/app.h>
 
 int main(int argc, char** argv)
 {

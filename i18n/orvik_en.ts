@@ -4,7 +4,7 @@
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../platform/src/singlefiledialog.h" line="+56"/>
+        <location filename="../platform/src/system/singlefiledialog.h" line="+56"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>Qt&apos;s own dialog asks this in the same case: copy Qt&apos;s translation of it (qtbase_&lt;code&gt;.ts), so that both read alike.</extracomment>
@@ -267,13 +267,13 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/classroom.cpp" line="+259"/>
+        <location filename="../platform/src/classroom/classroom.cpp" line="+259"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
     </message>
     <message>
-        <location filename="../platform/src/picture.cpp" line="+78"/>
+        <location filename="../platform/src/classroom/picture.cpp" line="+78"/>
         <source>l&apos;image n&apos;a pas pu être faite</source>
         <translation>the picture could not be made</translation>
     </message>
@@ -296,7 +296,7 @@ Please verify the correct file name was given.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../platform/src/helpwindow.cpp" line="+68"/>
+        <location filename="../platform/src/classroom/helpwindow.cpp" line="+68"/>
         <source>Aide : touches et options</source>
         <translation>Help: keys and options</translation>
     </message>
@@ -306,7 +306,7 @@ Please verify the correct file name was given.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../platform/src/app.cpp" line="+44"/>
+        <location filename="../platform/src/app/app.cpp" line="+44"/>
         <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>
@@ -319,7 +319,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::CommandLine</name>
     <message>
-        <location filename="../platform/src/commandline.cpp" line="+61"/>
+        <location filename="../platform/src/classroom/commandline.cpp" line="+61"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -541,7 +541,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 <context>
     <name>platform::Help</name>
     <message>
-        <location filename="../platform/src/help.cpp" line="+23"/>
+        <location filename="../platform/src/classroom/help.cpp" line="+23"/>
         <source>Toucher ou clic</source>
         <translation>Tap or click</translation>
     </message>

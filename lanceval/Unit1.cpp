@@ -2,9 +2,9 @@
 
 #include "FilePath.h"
 
-#include <platform/colors.h>
-#include <platform/files.h>
-#include <platform/process.h>
+#include <platform/drawing/colors.h>
+#include <platform/system/files.h>
+#include <platform/system/process.h>
 
 #include <functional>
 

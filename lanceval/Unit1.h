@@ -2,8 +2,8 @@
 
 #include "ui_Unit1.h"
 
-#include <platform/form.h>
-#include <platform/opendialog.h>
+#include <platform/system/opendialog.h>
+#include <platform/widgets/form.h>
 
 namespace lanceval {
 

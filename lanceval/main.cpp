@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <platform/app.h>
+#include <platform/app/app.h>
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include "Unit1.h"
 
-#include <platform/timer.h>
+#include <platform/core/timer.h>
 
 #include <numbers>
 

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/pixel.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/pixel.h>
 
 #include <cmath>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "ui_Unit1.h"
 
-#include <platform/form.h>
-#include <platform/mouse.h>
-#include <platform/pixel.h>
-#include <platform/timer.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/pixel.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/mouse.h>
 
 namespace orbites {
 

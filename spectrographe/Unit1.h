@@ -2,9 +2,9 @@
 
 #include "ui_Unit1.h"
 
-#include <platform/form.h>
-#include <platform/pixel.h>
-#include <platform/timer.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/pixel.h>
+#include <platform/widgets/form.h>
 
 namespace spectrographe {
 

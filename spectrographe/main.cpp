@@ -1,7 +1,7 @@
 #include "Driver.h"
 #include "Unit1.h"
 
-#include <platform/app.h>
+#include <platform/app/app.h>
 
 int main(int argc, char** argv)
 {

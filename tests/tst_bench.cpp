@@ -6,11 +6,11 @@
 #include "demos.h"
 #include "endurance.h"
 
-#include <platform/app.h>
-#include <platform/canvas.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/timer.h>
+#include <platform/app/app.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/widgets/form.h>
 
 #include <QTest>
 #include <cmath>

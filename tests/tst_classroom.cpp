@@ -10,12 +10,12 @@
 
 #include "demos.h"
 
-#include <platform/canvas.h>
-#include <platform/classroom.h>
-#include <platform/form.h>
-#include <platform/timer.h>
-#include <platform/tracelayer.h>
-#include <platform/tracelayer_p.h>
+#include <platform/classroom/classroom.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/drawing/tracelayer_p.h>
+#include <platform/widgets/form.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,15 +8,15 @@
 #include "Driver.h"
 #include "Unit1.h"
 
-#include <platform/app.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/edit.h>
-#include <platform/fpmode.h>
-#include <platform/label.h>
-#include <platform/shape.h>
-#include <platform/timer.h>
-#include <platform/tracelayer.h>
+#include <platform/app/app.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/edit.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/shape.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>

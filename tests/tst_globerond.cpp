@@ -8,16 +8,16 @@
 #include "Driver.h"
 #include "World_f.h"
 
-#include <platform/app.h>
-#include <platform/bitmap.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/fpmode.h>
-#include <platform/label.h>
-#include <platform/paintbox.h>
-#include <platform/picturebutton.h>
-#include <platform/timer.h>
-#include <platform/tracelayer.h>
+#include <platform/app/app.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/bitmap.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/paintbox.h>
+#include <platform/widgets/picturebutton.h>
 
 #include <QFontInfo>
 #include <QTest>

@@ -9,10 +9,10 @@
 
 #include "demos.h"
 
-#include <platform/classroom.h>
-#include <platform/commandline.h>
-#include <platform/help.h>
-#include <platform/language.h>
+#include <platform/classroom/classroom.h>
+#include <platform/classroom/commandline.h>
+#include <platform/classroom/help.h>
+#include <platform/system/language.h>
 
 #include <QApplication>
 #include <QFile>

@@ -12,12 +12,12 @@
 #include "FilePath.h"
 #include "Unit1.h"
 
-#include <platform/app.h>
-#include <platform/colors.h>
-#include <platform/fpmode.h>
-#include <platform/label.h>
-#include <platform/process.h>
-#include <platform/speedbutton.h>
+#include <platform/app/app.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/system/process.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/speedbutton.h>
 
 #include <QFontInfo>
 #include <QIcon>

@@ -12,14 +12,14 @@
 #include "Unit1.h"
 #include "demos.h"
 
-#include <platform/app.h>
-#include <platform/classroom.h>
-#include <platform/demonstration.h>
-#include <platform/fpmode.h>
-#include <platform/label.h>
-#include <platform/language.h>
-#include <platform/opendialog.h>
-#include <platform/timer.h>
+#include <platform/app/app.h>
+#include <platform/classroom/classroom.h>
+#include <platform/classroom/demonstration.h>
+#include <platform/core/timer.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/system/language.h>
+#include <platform/system/opendialog.h>
+#include <platform/widgets/label.h>
 
 #include <QFontMetricsF>
 #include <QLabel>

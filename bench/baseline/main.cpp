@@ -1,7 +1,7 @@
 // The yardstick of the start-up benchmark: the smallest Qt Widgets program, one
 // label in a window, timed by the same first-frame hook as the programs.
 
-#include <platform/firstframe.h>
+#include <platform/app/firstframe.h>
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 
 #include "demos.h"
 
-#include <platform/classroom.h>
+#include <platform/classroom/classroom.h>
 
 #include <QString>
 #include <QTest>

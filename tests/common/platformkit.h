@@ -6,13 +6,13 @@
 
 #include "testkit.h"
 
-#include <platform/canvas.h>
-#include <platform/control.h>
-#include <platform/form.h>
-#include <platform/label.h>
-#include <platform/mouse.h>
-#include <platform/paintbox.h>
-#include <platform/tracelayer.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/control.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/mouse.h>
+#include <platform/widgets/paintbox.h>
 
 #include <QColor>
 #include <QImage>

@@ -6,14 +6,14 @@
 // release goes to the widget that took the press, and two quick presses arrive as
 // press, release, double-click, release.
 
-#include <platform/bitmap.h>
-#include <platform/canvas.h>
-#include <platform/demonstration.h>
-#include <platform/form.h>
-#include <platform/timer.h>
-#include <platform/timer_p.h>
-#include <platform/tracelayer.h>
-#include <platform/windowing.h>
+#include <platform/classroom/demonstration.h>
+#include <platform/core/timer.h>
+#include <platform/core/timer_p.h>
+#include <platform/core/windowing.h>
+#include <platform/drawing/bitmap.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/form.h>
 
 #include <QColor>
 #include <QEvent>

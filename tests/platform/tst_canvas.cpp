@@ -6,16 +6,16 @@
 #include "platformkit.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/bitmap.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/paintbox.h>
-#include <platform/pixel.h>
-#include <platform/tracelayer.h>
-#include <platform/tracelayer_p.h>
+#include <platform/app/app.h>
+#include <platform/drawing/bitmap.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/pixel.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/drawing/tracelayer_p.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/paintbox.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>

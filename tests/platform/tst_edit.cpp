@@ -4,13 +4,13 @@
 
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/edit.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/tracelayer.h>
+#include <platform/app/app.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/edit.h>
+#include <platform/widgets/form.h>
 
 #include <QFontInfo>
 #include <QLineEdit>

@@ -8,17 +8,17 @@
 #include "platformkit.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/bitmap.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/edit.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/label.h>
-#include <platform/picturebutton.h>
-#include <platform/tracelayer.h>
-#include <platform/tracelayer_p.h>
+#include <platform/app/app.h>
+#include <platform/drawing/bitmap.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/drawing/tracelayer_p.h>
+#include <platform/widgets/edit.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/picturebutton.h>
 
 #include <QHelpEvent>
 #include <QLineEdit>

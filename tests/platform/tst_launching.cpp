@@ -7,12 +7,12 @@
 #include "standin.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/files.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/opendialog.h>
-#include <platform/process.h>
+#include <platform/app/app.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/system/files.h>
+#include <platform/system/opendialog.h>
+#include <platform/system/process.h>
+#include <platform/widgets/form.h>
 
 #include <QTemporaryDir>
 #include <QTest>

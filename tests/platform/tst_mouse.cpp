@@ -6,12 +6,12 @@
 #include "platformkit.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/control.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/label.h>
-#include <platform/mouse.h>
+#include <platform/app/app.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/widgets/control.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/label.h>
+#include <platform/widgets/mouse.h>
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // the recorder's command-line tests do not take (dashes, an option of two names,
 // which fault comes first, what an ending option leaves unread).
 
-#include <platform/optiontable.h>
+#include <platform/classroom/optiontable.h>
 
 #include <QTest>
 #include <algorithm>

@@ -5,15 +5,15 @@
 #include "platformkit.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/bitmap.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/paintbox.h>
-#include <platform/picturebutton.h>
-#include <platform/tracelayer.h>
+#include <platform/app/app.h>
+#include <platform/drawing/bitmap.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/paintbox.h>
+#include <platform/widgets/picturebutton.h>
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // extended precision, held as a double and rounded with ties to even, including the
 // cases where the extended sum and the ties decide the pixel.
 
-#include <platform/app.h>
-#include <platform/fpmode.h>
-#include <platform/pixel.h>
+#include <platform/app/app.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/pixel.h>
 
 #include <QTest>
 #include <cmath>

@@ -4,12 +4,12 @@
 #include "platformkit.h"
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/canvas.h>
-#include <platform/colors.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/speedbutton.h>
+#include <platform/app/app.h>
+#include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/widgets/form.h>
+#include <platform/widgets/speedbutton.h>
 
 #include <QTest>
 

@@ -4,10 +4,10 @@
 
 #include "testkit.h"
 
-#include <platform/app.h>
-#include <platform/fpmode.h>
-#include <platform/timer.h>
-#include <platform/timer_p.h>
+#include <platform/app/app.h>
+#include <platform/core/timer.h>
+#include <platform/core/timer_p.h>
+#include <platform/drawing/fpmode.h>
 
 #include <QTest>
 

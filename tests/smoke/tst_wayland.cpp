@@ -11,12 +11,12 @@
 
 #include "demos.h"
 
-#include <platform/app.h>
-#include <platform/form.h>
-#include <platform/fpmode.h>
-#include <platform/timer.h>
-#include <platform/timer_p.h>
-#include <platform/tracelayer.h>
+#include <platform/app/app.h>
+#include <platform/core/timer.h>
+#include <platform/core/timer_p.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/drawing/tracelayer.h>
+#include <platform/widgets/form.h>
 
 #include <QDir>
 #include <QElapsedTimer>

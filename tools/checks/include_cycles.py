@@ -6,7 +6,7 @@
 A unit is a header with its source: form.h and form.cpp are the unit form, and a
 file named after a unit with a suffix, timer_p.h or form_keys.cpp, belongs to it.
 Only quoted includes that name a file of the folder count ("browser.h",
-"platform/form.h"); Qt's and the system's are left out.
+"platform/widgets/form.h"); Qt's and the system's are left out.
 
 A cycle is a set of units that reach each other through their includes, so that
 none can be understood, tested or built without the others. Cycles that share an

@@ -4,8 +4,8 @@
 
 #include "recorder.h"
 
-#include <platform/app.h>
-#include <platform/fpmode.h>
+#include <platform/app/app.h>
+#include <platform/drawing/fpmode.h>
 
 #include <QApplication>
 #include <clocale>

@@ -3,14 +3,14 @@
 #include "demos.h"
 #include "gifwriter.h"
 
-#include <platform/classroom.h>
-#include <platform/commandline.h>
-#include <platform/form.h>
-#include <platform/language.h>
-#include <platform/optiontable.h>
-#include <platform/outputfile.h>
-#include <platform/timer.h>
-#include <platform/timer_p.h>
+#include <platform/classroom/classroom.h>
+#include <platform/classroom/commandline.h>
+#include <platform/classroom/optiontable.h>
+#include <platform/core/timer.h>
+#include <platform/core/timer_p.h>
+#include <platform/system/language.h>
+#include <platform/system/outputfile.h>
+#include <platform/widgets/form.h>
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <platform/demonstration.h>
-#include <platform/timer.h>
+#include <platform/classroom/demonstration.h>
+#include <platform/core/timer.h>
 
 #include <QImage>
 
