@@ -259,9 +259,58 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>physics::Model</name>
     <message>
-        <location filename="../physics/src/model.cpp" line="+22"/>
+        <location filename="../physics/src/model.cpp" line="+32"/>
         <source>préréglage inconnu « %1 »</source>
         <translation>unknown preset “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>physics::Quantity</name>
+    <message>
+        <location filename="../physics/src/quantity.cpp" line="+140"/>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>« %1 » n&apos;est pas un pourcentage (comme 2%)</source>
+        <translation>“%1” is not a percentage (such as 2%)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>« %1 » n&apos;est pas une valeur en %2 (un nombre, puis l&apos;unité avec ou sans préfixe : p n µ m c k M G)</source>
+        <translation>“%1” is not a value in %2 (a number, then the unit with or without a prefix: p n µ m c k M G)</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>grandeur inconnue « %1 » : %2</source>
+        <translation>unknown quantity “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 = %2 hors de l&apos;intervalle permis, de %3 à %4</source>
+        <translation>%1 = %2 is outside the allowed range, %3 to %4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+16"/>
+        <source>%1 : « %2 » inconnu ; au choix : %3</source>
+        <translation>%1: unknown “%2”; one of: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 : « %2 » donné deux fois</source>
+        <translation>%1: “%2” given twice</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 : %2 au plus</source>
+        <translation>%1: %2 at most</translation>
     </message>
 </context>
 <context>
@@ -827,6 +876,154 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <location line="+6"/>
         <source>les deux demi-cercles sont tracés : la particule la plus lourde décrit le plus grand</source>
         <translation>both half-circles are drawn: the heavier particle describes the larger one</translation>
+    </message>
+</context>
+<context>
+    <name>spectrographe::SpectrographModel</name>
+    <message>
+        <location filename="../spectrographe/model/SpectrographModel.cpp" line="+56"/>
+        <source>Ions (isotopes)</source>
+        <translation>Ions (isotopes)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nombre de charges z</source>
+        <translation>Charge number z</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tension accélératrice U</source>
+        <translation>Accelerating voltage U</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Champ magnétique B</source>
+        <translation>Magnetic field B</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Filtre de vitesse</source>
+        <translation>Velocity filter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Champ électrique du filtre E</source>
+        <translation>Filter&apos;s electric field E</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Champ magnétique du filtre B0</source>
+        <translation>Filter&apos;s magnetic field B0</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Dispersion de l&apos;énergie (±)</source>
+        <translation>Energy spread (±)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Isotopes du néon (Dempster)</source>
+        <translation>Neon isotopes (Dempster)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Des ions Ne20+ et Ne22+, accélérés sous 1 kV, entrent dans un champ de 0,1 T. À quelle distance de la fente frappent-ils la plaque, et dans quel rapport sont leurs rayons ?</source>
+        <translation>Ne20+ and Ne22+ ions, accelerated through 1 kV, enter a field of 0.1 T. How far from the slit do they strike the plate, and what is the ratio of their radii?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hydrogène et deutérium</source>
+        <translation>Hydrogen and deuterium</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le deutéron est presque deux fois plus lourd que le proton. Ses impacts sont-ils deux fois plus loin de la fente ?</source>
+        <translation>The deuteron is almost twice as heavy as the proton. Do its impacts lie twice as far from the slit?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Chlore avec filtre de vitesse (R ∝ m)</source>
+        <translation>Chlorine with a velocity filter (R ∝ m)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Un filtre (E = 20 kV/m, B0 = 0,2 T) ne laisse passer qu&apos;une vitesse. Laquelle ? Le rapport des rayons des ions Cl35+ et Cl37+ vaut-il alors m1/m2 ou √(m1/m2) ?</source>
+        <translation>A filter (E = 20 kV/m, B0 = 0.2 T) lets one speed through. Which? Is the ratio of the radii of the Cl35+ and Cl37+ ions then m1/m2 or √(m1/m2)?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Uranium 235 et 238 : séparables ? (dispersion 1 %)</source>
+        <translation>Uranium 235 and 238: separable? (1 % spread)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Les ions U235+ et U238+ quittent la source avec une énergie dispersée de ±1 %. Leurs taches sur la plaque sont-elles séparées ?</source>
+        <translation>U235+ and U238+ ions leave the source with energies spread by ±1 %. Are their spots on the plate apart?</translation>
+    </message>
+    <message>
+        <location line="+192"/>
+        <source>masse de l&apos;ion %1 (%2)</source>
+        <translation>mass of ion %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>énergie cinétique de l&apos;ion %1</source>
+        <translation>kinetic energy of ion %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>vitesse de l&apos;ion %1</source>
+        <translation>speed of ion %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>rayon de la trajectoire %1</source>
+        <translation>radius of path %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>distance de l&apos;impact %1 à la fente (2R)</source>
+        <translation>distance of impact %1 from the slit (2R)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>bord proche de la tache %1</source>
+        <translation>near edge of spot %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>bord lointain de la tache %1</source>
+        <translation>far edge of spot %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>rapport des rayons R1/R%1</source>
+        <translation>ratio of the radii R1/R%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>écart entre les taches 1 et %1 (négatif : elles se recouvrent)</source>
+        <translation>gap between spots 1 and %1 (negative: they overlap)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>temps écoulé depuis la fente</source>
+        <translation>time since the slit</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Le filtre ne laisse passer que la vitesse v = E/B0 = %1 m/s : la tension U et la dispersion de l&apos;énergie n&apos;agissent plus sur les impacts.</source>
+        <translation>The filter lets through the speed v = E/B0 = %1 m/s alone: the voltage U and the energy spread no longer act on the impacts.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Les taches de %1 et %2 se recouvrent : avec cette dispersion, ces isotopes ne sont plus séparés.</source>
+        <translation>The spots of %1 and %2 overlap: with this spread, these isotopes are no longer separated.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>À %1 m/s, l&apos;énergie cinétique dépasse 1 % de l&apos;énergie de masse mc² : ce modèle, non relativiste, n&apos;est plus exact.</source>
+        <translation>At %1 m/s, the kinetic energy exceeds 1 % of the rest energy mc²: this non-relativistic model is no longer exact.</translation>
     </message>
 </context>
 <context>

@@ -17,46 +17,46 @@ struct Parameter {
         Switch, // on or off
         List,   // several words of `choices`, comma-separated (ions=Ne20,Ne22)
     };
-    QString name;  // as --set and a page's address spell it: "B", "U", "ions"
-    QString label; // in the user's language, for the control
+    QString name{};  // as --set and a page's address spell it: "B", "U", "ions"
+    QString label{}; // in the user's language, for the control
     Kind kind = Kind::Number;
-    QString unit; // SI symbol of a Number: "T", "V", "m", "%", "°"; empty for a pure number
+    QString unit{}; // SI symbol of a Number: "T", "V", "m", "%", "°"; empty for a pure number
     double minimum = 0;
-    double maximum = 0;
-    QString shownUnit;
+    double maximum = 0; // a List: the most words it takes
+    QString shownUnit{};
     double shownFactor = 1;
     int shownDecimals = 2;
-    QStringList choices; // Choice and List: the words taken; Switch: {"off", "on"}
+    QStringList choices{}; // Choice and List: the words taken; Switch: {"off", "on"}
     // Words a Number takes besides a value, each standing for a value the model works
     // out itself (dv1=hohmann).
-    QStringList keywords;
+    QStringList keywords{};
 };
 
 // A textbook case: every quantity set at once, and what it asks a student.
 struct Preset {
-    QString id;    // as --preset spells it
-    QString label; // in the user's language, named by what it shows
-    QList<std::pair<QString, QString>> values; // parameter name, value as --set takes it
-    QString question; // the exercise's question, in the user's language
-    QStringList answers; // names of the readouts that answer it, hidden in exercise mode
+    QString id{};                                // as --preset spells it
+    QString label{};                             // in the user's language, named by what it shows
+    QList<std::pair<QString, QString>> values{}; // parameter name, value as --set takes it
+    QString question{};                          // the exercise's question, in the user's language
+    QStringList answers{}; // names of the readouts that answer it, hidden in exercise mode
 };
 
 // A computed quantity, in SI units. `electronvolts` is set for an energy that a
 // textbook gives in eV too.
 struct Readout {
-    QString name;  // as --readouts prints it: "R1", "f", "Ek_exit"
-    QString label; // in the user's language
+    QString name{};  // as --readouts prints it: "R1", "f", "Ek_exit"
+    QString label{}; // in the user's language
     double value = 0;
-    QString unit; // SI symbol
+    QString unit{}; // SI symbol
     int significant = 4;
     bool perRun = true; // computed once per run, or updated as the run goes
-    std::optional<double> electronvolts;
+    std::optional<double> electronvolts{};
 };
 
 // A column of the run's data, one row per computed step.
 struct Column {
-    QString name; // "t", "x1", "vx1", "Ek1"
-    QString unit; // SI symbol: "s", "m", "m/s", "J"
+    QString name{}; // "t", "x1", "vx1", "Ek1"
+    QString unit{}; // SI symbol: "s", "m", "m/s", "J"
 };
 
 // A quantitative model of one demonstration's phenomenon, in real units, apart from
@@ -102,6 +102,12 @@ public:
     // (the start included).
     virtual QList<Column> columns() const = 0;
     virtual QList<QList<double>> rows() const = 0;
+    // The same one row at a time, for a reader that follows the run as it goes (a
+    // drawing that adds the steps since its last frame) without copying it whole.
+    // A model that can compute a row on its own overrides both; by default they read
+    // rows().
+    virtual qsizetype rowCount() const;
+    virtual QList<double> row(qsizetype index) const;
 };
 
 } // namespace physics
