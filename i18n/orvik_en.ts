@@ -316,7 +316,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/classroom/classroom.cpp" line="+259"/>
+        <location filename="../platform/src/classroom/classroom.cpp" line="+256"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
@@ -355,7 +355,7 @@ Please verify the correct file name was given.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../platform/src/app/app.cpp" line="+44"/>
+        <location filename="../platform/src/app/app.cpp" line="+45"/>
         <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "FilePath.h"
 
+#include <platform/system/files.h>
+
 namespace lanceval {
 namespace {
 
@@ -19,11 +21,7 @@ bool isSeparator(QChar c, PathStyle style)
 
 PathStyle systemPathStyle()
 {
-#ifdef Q_OS_WIN
-    return PathStyle::Windows;
-#else
-    return PathStyle::Slash;
-#endif
+    return platform::windowsFileNames() ? PathStyle::Windows : PathStyle::Slash;
 }
 
 PathParts splitPath(const QString& path, PathStyle style)

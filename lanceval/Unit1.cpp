@@ -60,11 +60,10 @@ void TForm1::SpeedButton1Click(QObject*)
 
 void TForm1::StartTutorial(const lanceval::PathParts& chosen)
 {
-#ifdef Q_OS_WIN
     // The player's program-information file would keep the settings of an earlier
     // session; it goes before every start. It only exists on Windows.
-    platform::deleteFile(QStringLiteral("C:\\WINDOWS\\PIF\\QUB.PIF"));
-#endif
+    if (platform::windowsFileNames())
+        platform::deleteFile(QStringLiteral("C:\\WINDOWS\\PIF\\QUB.PIF"));
     // The tutorial's name is the player's one argument, as it stands; whether the
     // player could be started is not the launcher's concern.
     platform::startProgram(lanceval::playerPath(chosen.folder), {chosen.name});

@@ -3,6 +3,7 @@
 #include "platform/system/fonts.h"
 
 #include "app/page.h"
+#include "core/os.h"
 #include "platform/drawing/fpmode.h"
 
 #include <QFile>
@@ -134,11 +135,9 @@ StartingApplication::~StartingApplication()
 
 bool haveDisplay()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
+    if (!os::kFreeDesktop)
+        return true;
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
 }
 
 bool haveDisplay(int argc, char** argv)
@@ -156,11 +155,11 @@ ApplicationArguments::ApplicationArguments(int argc, char** argv)
     : m_argc(argc)
     , m_argv(argv, argv + argc)
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
     bool chosen = isSet("QT_QPA_PLATFORM");
     for (int k = 1; k < argc && !chosen; ++k)
         chosen = std::strcmp(argv[k], "-platform") == 0 || std::strcmp(argv[k], "--platform") == 0;
-    if (!chosen && isSet("DISPLAY")) {
+    // Only a free desktop has X11 and Wayland to choose between.
+    if (os::kFreeDesktop && !chosen && isSet("DISPLAY")) {
         static char option[] = "-platform";
         static char xcb[] = "xcb";
         static char xcbThenWayland[] = "xcb;wayland";
@@ -171,7 +170,6 @@ ApplicationArguments::ApplicationArguments(int argc, char** argv)
         m_argv.insert(at, {option, platform});
         m_argc += 2;
     }
-#endif
     // Programs read their arguments up to argc; C's rule of a null after the last
     // is kept all the same.
     m_argv.push_back(nullptr);

@@ -218,11 +218,8 @@ QMargins Classroom::frameMargins() const
             return {inner.left() - outer.left(), inner.top() - outer.top(),
                     outer.right() - inner.right(), outer.bottom() - inner.bottom()};
     }
-#if defined(Q_OS_WASM)
-    return {};
-#else
-    return kFrameGuess;
-#endif
+    // A page has no frame.
+    return browser::active() ? QMargins() : kFrameGuess;
 }
 
 void Classroom::restore()

@@ -4,17 +4,21 @@
 // on a desktop, as the classroom uses it: full screen is the browser's, a saved
 // picture is a download, a copied one goes to the browser's clipboard. The page's
 // own entry points, through which its buttons and address reach the program, are in
-// page.h. On a desktop every function here does nothing, and active() is false.
+// page.h. They are the browser's in browser_wasm.cpp; on a desktop
+// (browser_desktop.cpp) every function here does nothing, and active() is false.
 
-#include <QtGlobal>
+#include "core/os.h"
 
 class QByteArray;
 class QString;
 
 namespace platform::browser {
 
-#ifdef Q_OS_WASM
-inline constexpr bool kActive = true;
+// Whether the program runs in a web page.
+constexpr bool active()
+{
+    return os::kWebPage;
+}
 
 bool isFullScreen();
 // Asks the browser to show the page full screen, or to leave full screen.
@@ -23,22 +27,5 @@ void setFullScreen(bool on);
 void offerDownload(const QByteArray& data, const QString& name);
 // Puts a PNG picture on the clipboard, where the browser lets the page write to it.
 void copyPicture(const QByteArray& png);
-#else
-inline constexpr bool kActive = false;
-
-inline bool isFullScreen()
-{
-    return false;
-}
-inline void setFullScreen(bool /*on*/) { }
-inline void offerDownload(const QByteArray& /*data*/, const QString& /*name*/) { }
-inline void copyPicture(const QByteArray& /*png*/) { }
-#endif
-
-// Whether the program runs in a web page.
-constexpr bool active()
-{
-    return kActive;
-}
 
 } // namespace platform::browser

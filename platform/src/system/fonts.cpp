@@ -1,5 +1,7 @@
 #include "platform/system/fonts.h"
 
+#include "system/fonts_p.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -9,16 +11,8 @@ void installFontSubstitutes()
 {
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                            QStringLiteral("DejaVu Sans")};
-#ifdef Q_OS_WIN
-    // Windows has both faces. Where its bitmap "MS Sans Serif" is missing, its
-    // outline successor stands in, then Arial, then the free faces.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList{QStringLiteral("Microsoft Sans Serif"),
-                                           QStringLiteral("Arial")}
-                                   + sans);
-#else
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-#endif
+                               systemSansSerifSubstitutes() + sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/language.h"
 
+#include "core/os.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -71,18 +73,20 @@ QString languageForLocale(const QLocale& locale)
 
 QString systemLanguage()
 {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_WASM)
-    // The locale of messages, as the C library chooses it. Where that is C or POSIX,
-    // LANGUAGE is not read (gettext's rule), though Qt would take its first entry
-    // for the locale: LANG=C with LANGUAGE=en set by a desktop stays French.
-    QByteArray messages = qgetenv("LC_ALL");
-    if (messages.isEmpty())
-        messages = qgetenv("LC_MESSAGES");
-    if (messages.isEmpty())
-        messages = qgetenv("LANG");
-    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C."))
-        return sourceLanguage();
-#endif
+    if (os::kFreeDesktop) {
+        // The locale of messages, as the C library chooses it. Where that is C or
+        // POSIX, LANGUAGE is not read (gettext's rule), though Qt would take its
+        // first entry for the locale: LANG=C with LANGUAGE=en set by a desktop stays
+        // French.
+        QByteArray messages = qgetenv("LC_ALL");
+        if (messages.isEmpty())
+            messages = qgetenv("LC_MESSAGES");
+        if (messages.isEmpty())
+            messages = qgetenv("LANG");
+        if (messages.isEmpty() || messages == "C" || messages == "POSIX"
+            || messages.startsWith("C."))
+            return sourceLanguage();
+    }
     return languageForLocale(QLocale::system());
 }
 

@@ -46,7 +46,11 @@ public:
 
 private:
     bool fail(const QString& reason);
+    // These two, open() and nativePath() are each system's own
+    // (outputfile_unix.cpp, outputfile_win.cpp); the rest is shared.
     bool giveName();
+    // Closes the device, the bytes on the disk; false, with the reason, if that failed.
+    bool closeDevice();
 
     QString m_path;
     QString m_temporary; // the temporary file's name, once it has one

@@ -1,0 +1,10 @@
+#include "platform/system/files.h"
+
+namespace platform {
+
+bool windowsFileNames()
+{
+    return true;
+}
+
+} // namespace platform
