@@ -23,6 +23,159 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>cyclotron::CyclotronModel</name>
+    <message>
+        <location filename="../cyclotron/model/CyclotronModel.cpp" line="+62"/>
+        <source>Particule</source>
+        <translation>Particle</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Champ magnétique B</source>
+        <translation>Magnetic field B</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tension entre les dees U</source>
+        <translation>Voltage between the dees U</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Rayon des dees R</source>
+        <translation>Radius of the dees R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Désaccord du générateur</source>
+        <translation>Generator&apos;s detuning</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cyclotron à protons (B = 1,5 T, R = 67 cm)</source>
+        <translation>Proton cyclotron (B = 1.5 T, R = 67 cm)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Des protons tournent dans 1,5 T entre des dees de 67 cm de rayon. À quelle fréquence le générateur doit-il battre, et avec quelle vitesse et quelle énergie les protons sortent-ils ?</source>
+        <translation>Protons circle in 1.5 T between dees of radius 67 cm. At what frequency must the generator run, and with what speed and energy do the protons leave?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deutons (B = 1,57 T, R = 53 cm)</source>
+        <translation>Deuterons (B = 1.57 T, R = 53 cm)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Un deuton est deux fois plus lourd qu&apos;un proton, de même charge. Dans 1,57 T, à quelle fréquence tourne-t-il, et quelle énergie a-t-il en sortant de dees de 53 cm ?</source>
+        <translation>A deuteron is twice as heavy as a proton, with the same charge. In 1.57 T, at what frequency does it circle, and what energy does it have on leaving dees of 53 cm?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Particules alpha : combien de tours ?</source>
+        <translation>Alpha particles: how many turns?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Une particule alpha gagne 2 e U à chaque passage. Sous 25 kV, combien de tours fait-elle avant de sortir, et en combien de temps ?</source>
+        <translation>An alpha particle gains 2 e U at each crossing. At 25 kV, how many turns does it make before it leaves, and in how long?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Générateur désaccordé de 2 % : la particule ne sort pas</source>
+        <translation>Generator detuned by 2 %: the particle does not leave</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Le générateur bat 2 % trop vite. La particule sort-elle ? Quelle énergie atteint-elle au plus, et que devient-elle ensuite ?</source>
+        <translation>The generator runs 2 % too fast. Does the particle leave? What is the most energy it reaches, and what becomes of it then?</translation>
+    </message>
+    <message>
+        <location line="+217"/>
+        <source>fréquence cyclotron f = qB/2πm</source>
+        <translation>cyclotron frequency f = qB/2πm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>fréquence du générateur</source>
+        <translation>generator&apos;s frequency</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>durée d&apos;un demi-tour πm/qB</source>
+        <translation>duration of a half-turn πm/qB</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vitesse à la sortie qBR/m</source>
+        <translation>speed at the exit qBR/m</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>énergie cinétique à la sortie (qBR)²/2m</source>
+        <translation>kinetic energy at the exit (qBR)²/2m</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nombre de tours jusqu&apos;à la sortie</source>
+        <translation>number of turns to the exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nombre de tours avant le retour au centre</source>
+        <translation>number of turns before the return to the centre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>durée jusqu&apos;à la sortie</source>
+        <translation>time to the exit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>durée jusqu&apos;au retour au centre</source>
+        <translation>time to the return to the centre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>énergie cinétique la plus haute atteinte</source>
+        <translation>highest kinetic energy reached</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>temps écoulé</source>
+        <translation>elapsed time</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>rayon du demi-tour en cours</source>
+        <translation>radius of the current half-turn</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>vitesse</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>énergie cinétique</source>
+        <translation>kinetic energy</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>À la sortie, l&apos;énergie cinétique (%1 MeV) dépasse 1 % de l&apos;énergie de masse mc² (%2 MeV) : ce modèle, non relativiste, n&apos;est plus exact. La masse apparente croît, le tour s&apos;allonge, et un vrai cyclotron se désaccorde.</source>
+        <translation>At the exit, the kinetic energy (%1 MeV) exceeds 1 % of the rest energy mc² (%2 MeV): this non-relativistic model is no longer exact. The apparent mass grows, the turn lengthens, and a real cyclotron falls out of tune.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Générateur désaccordé de %1 % : la particule glisse en phase, est freinée à partir du passage n° %2, et revient au centre sans sortir.</source>
+        <translation>Generator detuned by %1 %: the particle slips in phase, is slowed from crossing no. %2 on, and comes back to the centre without leaving.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Générateur désaccordé de %1 % : au dernier passage, la particule arrive %2° à côté de la crête de la tension.</source>
+        <translation>Generator detuned by %1 %: at the last crossing, the particle arrives %2° off the voltage&apos;s crest.</translation>
+    </message>
+</context>
+<context>
     <name>cyclotron::Driver</name>
     <message>
         <location filename="../cyclotron/Driver.cpp" line="+78"/>
