@@ -258,6 +258,104 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>globerond::GroundTrackModel</name>
+    <message>
+        <location filename="../globerond/model/GroundTrackModel.cpp" line="+53"/>
+        <source>Altitude de l&apos;orbite</source>
+        <translation>Altitude of the orbit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Inclinaison sur l&apos;équateur</source>
+        <translation>Inclination to the equator</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Trace vue depuis</source>
+        <translation>Track seen from</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Station spatiale internationale (420 km, 51,6°)</source>
+        <translation>International Space Station (420 km, 51.6°)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>De combien de degrés la trace de la station se décale-t-elle vers l&apos;ouest à chaque tour, et pourquoi ?</source>
+        <translation>By how many degrees does the station&apos;s track shift westwards at each turn, and why?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Observation de la Terre, orbite héliosynchrone (800 km, 98°)</source>
+        <translation>Earth observation, sun-synchronous orbit (800 km, 98°)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jusqu&apos;à quelle latitude ce satellite passe-t-il, et en combien de temps fait-il un tour ?</source>
+        <translation>Up to what latitude does this satellite pass, and how long does one turn take?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Satellite géostationnaire (35 786 km, 0°)</source>
+        <translation>Geostationary satellite (35,786 km, 0°)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pourquoi la trace d&apos;un satellite géostationnaire se réduit-elle à un point ?</source>
+        <translation>Why does the track of a geostationary satellite shrink to a point?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Satellite GPS (20 200 km, 55°)</source>
+        <translation>GPS satellite (20,200 km, 55°)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Combien de tours un satellite GPS fait-il pendant que la Terre en fait un, et que fait alors sa trace ?</source>
+        <translation>How many turns does a GPS satellite make while the Earth makes one, and what does its track then do?</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>Temps écoulé</source>
+        <translation>Elapsed time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Période T</source>
+        <translation>Period T</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vitesse</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Décalage de la trace vers l&apos;ouest à chaque tour</source>
+        <translation>Westward shift of the track at each turn</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Latitude la plus haute survolée</source>
+        <translation>Highest latitude flown over</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tours effectués</source>
+        <translation>Turns made</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+</context>
+<context>
     <name>globerond::TWorldForm</name>
     <message>
         <location filename="../globerond/World_f.ui" line="+9"/>
@@ -407,6 +505,224 @@ Please verify the correct file name was given.</translation>
         <location line="+8"/>
         <source>On a représenté un pôle et un point de l&apos;équateur</source>
         <translation>A pole and a point on the equator are shown</translation>
+    </message>
+</context>
+<context>
+    <name>orbites::TransferModel</name>
+    <message>
+        <location filename="../orbites/model/TransferModel.cpp" line="+65"/>
+        <source>Altitude de l&apos;orbite de parking</source>
+        <translation>Altitude of the parking orbit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Allumage au périgée, Δv₁</source>
+        <translation>Burn at the perigee, Δv₁</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Allumage à l&apos;apogée, Δv₂</source>
+        <translation>Burn at the apogee, Δv₂</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Altitude de l&apos;orbite visée</source>
+        <translation>Altitude of the target orbit</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Orbite basse de 200 km → géostationnaire (Hohmann)</source>
+        <translation>Low orbit at 200 km → geostationary (Hohmann)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quels Δv faut-il au périgée et à l&apos;apogée pour passer de 200 km à l&apos;orbite géostationnaire, et combien de temps dure le transfert ?</source>
+        <translation>What Δv are needed at the perigee and at the apogee to go from 200 km to the geostationary orbit, and how long does the transfer take?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Depuis une orbite de parking plus haute (1 000 km)</source>
+        <translation>From a higher parking orbit (1,000 km)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Partir de 1 000 km plutôt que de 200 km : combien de Δv le transfert demande-t-il encore, et dure-t-il plus longtemps ?</source>
+        <translation>Starting from 1,000 km rather than 200 km: how much Δv does the transfer still need, and does it take longer?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Transfert manqué : Δv₁ trop faible (2 km/s)</source>
+        <translation>Failed transfer: Δv₁ too small (2 km/s)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le premier allumage ne donne que 2 km/s : jusqu&apos;à quelle altitude le satellite monte-t-il, et sur quelle orbite le second allumage le laisse-t-il ?</source>
+        <translation>The first burn gives only 2 km/s: up to what altitude does the satellite climb, and on what orbit does the second burn leave it?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Freinage : retour dans l&apos;atmosphère</source>
+        <translation>Braking: back into the atmosphere</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le satellite freine de 100 m/s sur son orbite de 200 km : à quelle altitude passerait son périgée ?</source>
+        <translation>The satellite brakes by 100 m/s on its 200 km orbit: at what altitude would its perigee lie?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vitesse de libération dépassée</source>
+        <translation>Escape speed exceeded</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quelle vitesse faut-il à 200 km pour échapper à la Terre, et que devient un satellite qui la dépasse ?</source>
+        <translation>What speed does it take at 200 km to escape the Earth, and what becomes of a satellite that exceeds it?</translation>
+    </message>
+    <message>
+        <location line="+285"/>
+        <source>Temps écoulé</source>
+        <translation>Elapsed time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vitesse</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Longitude survolée</source>
+        <translation>Longitude flown over</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orbite n°</source>
+        <translation>Orbit no.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Demi-grand axe a</source>
+        <translation>Semi-major axis a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excentricité e</source>
+        <translation>Eccentricity e</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Période T</source>
+        <translation>Period T</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Altitude du périgée</source>
+        <translation>Altitude of the perigee</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Altitude de l&apos;apogée</source>
+        <translation>Altitude of the apogee</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Énergie mécanique par kilogramme, −GM/2a</source>
+        <translation>Mechanical energy per kilogram, −GM/2a</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>T²/a³</source>
+        <translation>T²/a³</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>4π²/GM</source>
+        <translation>4π²/GM</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Δv₁ au périgée</source>
+        <translation>Δv₁ at the perigee</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Δv₂ à l&apos;apogée</source>
+        <translation>Δv₂ at the apogee</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Δv₁ + Δv₂</source>
+        <translation>Δv₁ + Δv₂</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Durée du transfert</source>
+        <translation>Transfer time</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Δv₁ du transfert de Hohmann</source>
+        <translation>Δv₁ of the Hohmann transfer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Δv₂ du transfert de Hohmann</source>
+        <translation>Δv₂ of the Hohmann transfer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Δv total du transfert de Hohmann</source>
+        <translation>Total Δv of the Hohmann transfer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Durée du transfert de Hohmann</source>
+        <translation>Time of the Hohmann transfer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vitesse sur l&apos;orbite de parking</source>
+        <translation>Speed on the parking orbit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vitesse de libération à l&apos;altitude de parking</source>
+        <translation>Escape speed at the parking altitude</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Orbite %1 : période T</source>
+        <translation>Orbit %1: period T</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Orbite %1 : demi-grand axe a</source>
+        <translation>Orbit %1: semi-major axis a</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Orbite %1 : T²/a³</source>
+        <translation>Orbit %1: T²/a³</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Le satellite est descendu à 100 km d&apos;altitude : il entre dans l&apos;atmosphère, dont le freinage (absent de ce modèle) le fait retomber. Le calcul s&apos;arrête là.</source>
+        <translation>The satellite has come down to 100 km of altitude: it enters the atmosphere, whose drag (left out of this model) brings it down. The computation stops there.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Le satellite a dépassé la vitesse de libération : il part sur une hyperbole et ne reviendra pas. Le calcul s&apos;arrête à 400 000 km, au-delà de l&apos;orbite de la Lune, dont l&apos;attraction et celle du Soleil (absentes de ce modèle) ne sont plus négligeables.</source>
+        <translation>The satellite has exceeded the escape speed: it leaves on a hyperbola and will not come back. The computation stops at 400,000 km, beyond the Moon&apos;s orbit, where the Moon&apos;s pull and the Sun&apos;s (left out of this model) are no longer negligible.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Le satellite s&apos;éloigne à plus de 400 000 km, au-delà de l&apos;orbite de la Lune, dont l&apos;attraction et celle du Soleil (absentes de ce modèle) ne sont plus négligeables : le calcul s&apos;arrête là.</source>
+        <translation>The satellite goes farther than 400,000 km, beyond the Moon&apos;s orbit, where the Moon&apos;s pull and the Sun&apos;s (left out of this model) are no longer negligible: the computation stops there.</translation>
     </message>
 </context>
 <context>

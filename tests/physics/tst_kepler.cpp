@@ -294,7 +294,8 @@ void TestKepler::obeysNewtonsLaw()
     // the velocity given, and their acceleration is -GM r / r³, along a day of flight.
     // (Differences over 1 s for the speed, over 10 s for the acceleration, so that
     // neither the curvature nor the rounding of far positions shows.)
-    for (double t = -40000; t <= 40000; t += 1234.5) {
+    for (int k = -32; k <= 32; ++k) {
+        const double t = k * 1234.5;
         const State now = stateAt(orbit, t);
         const double r = norm(now.r);
         const State before = stateAt(orbit, t - 1);
