@@ -1,6 +1,6 @@
 #include "GroundTrackModel.h"
 
-#include <physics/earth.h>
+#include <physics/constants.h>
 #include <physics/kepler.h>
 
 #include <algorithm>

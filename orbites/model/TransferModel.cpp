@@ -1,6 +1,6 @@
 #include "TransferModel.h"
 
-#include <physics/earth.h>
+#include <physics/constants.h>
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <GroundTrackModel.h>
 
 #include <physics/csv.h>
-#include <physics/earth.h>
+#include <physics/constants.h>
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Two-body motion against textbook answers, and against what any two-body orbit must
 // keep: its energy and angular momentum, its period, and Newton's law itself.
 
-#include <physics/earth.h>
+#include <physics/constants.h>
 #include <physics/kepler.h>
 
 #include <QTest>

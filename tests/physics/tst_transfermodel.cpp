@@ -6,7 +6,7 @@
 #include <TransferModel.h>
 
 #include <physics/csv.h>
-#include <physics/earth.h>
+#include <physics/constants.h>
 #include <physics/quantity.h>
 
 #include <QTest>

@@ -1,8 +1,9 @@
 #pragma once
 
-// The physical constants of the models, each said once, here.
+// The physical constants of the models, each said once, here: the fundamental ones,
+// then the Earth's.
 //
-// Source: CODATA 2018, the internationally recommended values of the fundamental
+// Source of the fundamental ones: CODATA 2018, the internationally recommended values of the fundamental
 // physical constants (E. Tiesinga, P. J. Mohr, D. B. Newell, B. N. Taylor, Rev. Mod.
 // Phys. 93, 025010 (2021); NIST, physics.nist.gov/constants). Since the 2019 SI, e and
 // c are exact; the masses carry their last digits as CODATA gives them.
@@ -29,3 +30,18 @@ inline constexpr double atomicMassUnit = 1.66053906660e-27;
 inline constexpr double electronvolt = e;
 
 } // namespace physics::constants
+
+// The Earth as the orbital models see it: a point mass turning about its axis. These
+// are not CODATA's; each says its own source.
+namespace physics::earth {
+
+// Geocentric gravitational constant GM, m³/s² (the atmosphere's mass included). IERS
+// Conventions (2010), IERS Technical Note 36, table 1.1; the value WGS 84 adopts too.
+inline constexpr double GM = 3.986004418e14;
+// Equatorial radius, m. WGS 84 (NIMA TR8350.2, 3rd edition, table 3.1).
+inline constexpr double equatorialRadius = 6378137.0;
+// Sidereal day, s: one turn of the Earth relative to the distant stars, 23 h 56 min
+// 4.1 s (IERS: 86 164.0905 s, rounded to the tenth).
+inline constexpr double siderealDay = 86164.1;
+
+} // namespace physics::earth
