@@ -1,9 +1,11 @@
 // The classroom keys and options on the programs' real windows, on the offscreen
 // platform: the paces, the single step while paused, the enlarged and full-screen
-// window taking clicks as the window shown as it is, its sharp pictures, the trace
-// kept across a change of scale and drawn again sharp at the new one, the help,
-// the keys left to the focused control, and the command line. CTest gives it an
-// offscreen screen of 1920 x 1080 (tests/common/offscreen-1920x1080.json).
+// window taking clicks as the window shown as it is, the trace kept across a change
+// of scale and drawn again sharp at the new one, the help, and the keys left to the
+// focused control. The window's pictures (Ctrl+C, Ctrl+S) are tst_pictures', the
+// command line's reading tests/platform/classroom/tst_commandline's, and the
+// executables' start tst_startup's. CTest gives it an offscreen screen of
+// 1920 x 1080 (tests/common/offscreen-1920x1080.json).
 
 #include "lesson.h"
 #include "testkit.h"
@@ -13,44 +15,25 @@
 #include <platform/classroom/classroom.h>
 #include <platform/core/timer.h>
 #include <platform/drawing/canvas.h>
+#include <platform/drawing/colors.h>
 #include <platform/drawing/tracelayer.h>
 #include <platform/drawing/tracelayer_p.h>
 #include <platform/widgets/form.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QMimeDatabase>
-#include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
-#include <cstring>
 #include <functional>
-#include <memory>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 using platform::Classroom;
 using platform::ClassroomOptions;
 using platform::Pace;
 using platform::ProgramKind;
+using testkit::differingPixels;
 using testkit::Lesson;
 
 namespace {
@@ -113,139 +96,12 @@ QPoint devicePixel(QGraphicsView* stage, QPoint at, bool last)
             static_cast<int>(std::ceil(end.y() - 0.5)) - 1};
 }
 
-// The pixels of two images of one size that differ.
-int differingPixels(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return -1;
-    int n = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            n += p[col] != q[col] ? 1 : 0;
-    }
-    return n;
-}
-
 // The click that pauses a running program, as its user makes it.
 platform::Spot pauseSpot(platform::Demonstration& demo)
 {
     if (demo.name() == QLatin1String("cyclotron"))
         return {demo.form().findChild<QWidget*>(QStringLiteral("Label5")), QPoint(10, 6)};
     return demo.startSpot();
-}
-
-// Each program's ticks at the normal pace, the number of ticks compared, and the
-// start of its run.
-struct PaceCase {
-    QString program;
-    int ticks;
-};
-
-// Answers Ctrl+S's dialog as a user would: in `folder`, types `name` and presses
-// Save; answers each question over it with `answer` and each message with OK,
-// keeping their texts; and cancels the dialog should it still be there after that.
-class SaveAnswers : public QObject {
-public:
-    SaveAnswers(QString folder, QString name, QMessageBox::StandardButton answer)
-        : m_folder(std::move(folder))
-        , m_name(std::move(name))
-        , m_answer(answer)
-    {
-        connect(&m_poll, &QTimer::timeout, this, &SaveAnswers::poll);
-        m_poll.start(20);
-        // Buttons are clicked from a timer of their own: the dialog's questions open
-        // nested loops, in which the poll must go on.
-        m_clicker.setSingleShot(true);
-        connect(&m_clicker, &QTimer::timeout, this, [this] {
-            if (m_pending != nullptr)
-                m_pending->click();
-        });
-    }
-
-    // The texts of the message boxes met, and the windows they came over.
-    QStringList messages;
-    QList<QWidget*> owners;
-    bool typed = false;
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages << box->text();
-            owners << box->parentWidget();
-            QAbstractButton* button = box->button(m_answer);
-            if (button == nullptr)
-                button = box->button(QMessageBox::Ok);
-            if (button == nullptr) {
-                box->reject();
-                return;
-            }
-            click(button);
-            // Polled again once the answer has been taken.
-            m_poll.start(100);
-            return;
-        }
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        if (typed) {
-            dialog->reject();
-            return;
-        }
-        if (dialog->directory().absolutePath() != m_folder)
-            dialog->setDirectory(m_folder);
-        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        dialog->activateWindow();
-        if (box == nullptr || !dialog->isActiveWindow())
-            return;
-        box->setFocus();
-        if (!box->hasFocus())
-            return;
-        box->setText(m_name);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-        QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
-        if (save == nullptr || !save->isEnabled())
-            return;
-        typed = true;
-        click(save);
-    }
-
-    void click(QAbstractButton* button)
-    {
-        m_pending = button;
-        m_clicker.start(0);
-    }
-
-    QString m_folder;
-    QString m_name;
-    QMessageBox::StandardButton m_answer;
-    QTimer m_poll;
-    QTimer m_clicker;
-    QPointer<QAbstractButton> m_pending;
-};
-
-// The names in a folder, each with its first bytes: what a save left there.
-QStringList folderContents(const QString& folder)
-{
-    QStringList found;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                   QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        QFile file(entry.filePath());
-        QByteArray head;
-        if (entry.isFile() && file.open(QIODevice::ReadOnly))
-            head = file.read(8);
-        found << entry.fileName() + QStringLiteral(": ")
-                + (head.startsWith("\x89PNG") ? QStringLiteral("PNG")
-                                              : QString::fromLatin1(head.toPercentEncoding()));
-    }
-    return found;
 }
 
 // Starts a lesson's run as its user does, and delivers `ticks` ticks of it.
@@ -309,15 +165,9 @@ private slots:
     void enlargedWindowTakesClicksAsTheNormalOne_data();
     void enlargedWindowTakesClicksAsTheNormalOne();
     void fullScreenKeysKeepTheRunGoing();
-    void picturesAreSharp();
     void scaleChangesKeepTheTrace_data();
     void scaleChangesKeepTheTrace();
     void wipedPartStaysWipedAtEveryScale();
-    void saveWritesTheNamedFile_data();
-    void saveWritesTheNamedFile();
-    void saveDialogSpeaksTheProgramsLanguage();
-    void failedSaveSaysWhyAndLeavesNothing_data();
-    void failedSaveSaysWhyAndLeavesNothing();
     void keysLeaveControlsTheirOwn();
     void zoomHeldToTheScreen_data();
     void zoomHeldToTheScreen();
@@ -325,16 +175,6 @@ private slots:
     void helpOpensOverTheWindowShown_data();
     void helpOpensOverTheWindowShown();
     void launcherHasOnlyTheWindowKeys();
-    void commandLine_data();
-    void commandLine();
-    void oneRuleForEveryOption_data();
-    void oneRuleForEveryOption();
-    void chosenPlatformNeedsNoDisplay();
-    void fullScreenNeedsAScreenWithAnArea();
-    void commandLineErrorsEndBeforeAnyWindow_data();
-    void commandLineErrorsEndBeforeAnyWindow();
-    void missingDisplayEndsInOneLine_data();
-    void missingDisplayEndsInOneLine();
 };
 
 void TestClassroom::sameTraceAtEveryPace_data()
@@ -655,101 +495,6 @@ void TestClassroom::fullScreenKeysKeepTheRunGoing()
     QVERIFY(lesson.demo->form().isVisible());
 }
 
-void TestClassroom::picturesAreSharp()
-{
-    // The same moment of the run in a window shown as it is and one at scale 2.
-    Lesson normal(QStringLiteral("cyclotron"));
-    Lesson large(QStringLiteral("cyclotron"));
-    QVERIFY(normal.open());
-    ClassroomOptions options;
-    options.zoom = 2;
-    QVERIFY(large.open(options));
-    for (Lesson* lesson : {&normal, &large}) {
-        testkit::click(lesson->demo->startSpot());
-        testkit::ticks(&lesson->demo->timer(), 30);
-    }
-    QApplication::processEvents();
-
-    const QImage small = normal.classroom.picture();
-    QCOMPARE(small.size(), normal.demo->form().size());
-    QCOMPARE(differingPixels(small, testkit::screen(&normal.demo->form())), 0);
-
-    // Ctrl+C: the clipboard holds the window as the stage draws it at scale 2.
-    QGuiApplication::clipboard()->clear();
-    large.key(Qt::Key_C, Qt::ControlModifier);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(copied.size(), large.demo->form().size() * 2);
-    auto* stage = qobject_cast<QGraphicsView*>(large.classroom.stage());
-    const QRect onStage = stage->viewportTransform()
-                              .mapRect(QRectF(QPointF(0, 0), QSizeF(large.demo->form().size())))
-                              .toRect();
-    const QImage drawn = stage->viewport()->grab(onStage).toImage();
-    const int total = copied.width() * copied.height();
-    QVERIFY2(differingPixels(copied, drawn) < total / 200,
-             qPrintable(QStringLiteral("%1 of %2 pixels differ from the window drawn at scale 2")
-                            .arg(differingPixels(copied, drawn))
-                            .arg(total)));
-
-    // It is no enlargement of the small picture: text, dots and outlines are drawn
-    // at the larger resolution. An enlarged picture is made of 2 x 2 blocks of one
-    // colour; a sharp one has many blocks whose pixels differ, along every edge.
-    auto mixedBlocks = [](const QImage& picture) {
-        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-        int n = 0;
-        for (int y = 0; y + 1 < image.height(); y += 2)
-            for (int x = 0; x + 1 < image.width(); x += 2) {
-                const QRgb c = image.pixel(x, y);
-                if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c
-                    || image.pixel(x + 1, y + 1) != c)
-                    ++n;
-            }
-        return n;
-    };
-    const QImage enlarged =
-        small.scaled(small.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QCOMPARE(mixedBlocks(enlarged), 0);
-    QVERIFY2(mixedBlocks(copied) > 500, qPrintable(QString::number(mixedBlocks(copied))));
-    // The red dots and lines of the trace too, drawn at twice the resolution.
-    QVERIFY2(mixedBlocks(large.demo->trace().image()) > 100,
-             qPrintable(QString::number(mixedBlocks(large.demo->trace().image()))));
-    if (qEnvironmentVariableIsSet("CLASSROOM_DUMP")) {
-        copied.save(QStringLiteral("/tmp/copied.png"));
-        enlarged.save(QStringLiteral("/tmp/enlarged.png"));
-        drawn.save(QStringLiteral("/tmp/drawn.png"));
-    }
-
-    // Ctrl+S: the save dialog offers the program's name and the time, and the PNG
-    // holds the same picture.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QString offered;
-    QString path;
-    QTimer answer;
-    answer.setInterval(50);
-    connect(&answer, &QTimer::timeout, &answer, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        answer.stop();
-        // The name offered, in a folder of the test's own.
-        offered = dialog->selectedFiles().value(0);
-        path = folder.filePath(QFileInfo(offered).fileName());
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    answer.start();
-    large.key(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!path.isEmpty() && QFile::exists(path), 10000);
-    QVERIFY2(QFileInfo(offered).fileName().startsWith(QStringLiteral("cyclotron-")),
-             qPrintable(offered));
-    QVERIFY(offered.endsWith(QStringLiteral(".png")));
-    QImage saved(path, "PNG");
-    QCOMPARE(saved.size(), copied.size());
-    QCOMPARE(differingPixels(saved, copied), 0);
-    // Neither drew anything on the window.
-    QVERIFY(large.classroom.notice() == nullptr);
-}
-
 void TestClassroom::scaleChangesKeepTheTrace_data()
 {
     QTest::addColumn<QString>("program");
@@ -862,190 +607,6 @@ void TestClassroom::wipedPartStaysWipedAtEveryScale()
     QCOMPARE(moved.demo->trace().image(), direct.demo->trace().image());
     QCOMPARE(testkit::countColour(moved.demo->trace(), area, platform::clRed), 0);
     QVERIFY(platform::keptDrawings(moved.demo->trace()).wipes > 0);
-}
-
-void TestClassroom::saveWritesTheNamedFile_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<QString>("asked");
-    QTest::addColumn<QStringList>("after");
-    QTest::newRow("a name without .png")
-        << "notes" << QStringList{} << true << "" << QStringList{"notes.png: PNG"};
-    QTest::newRow("it replaces notes.png, after asking about notes.png")
-        << "notes" << QStringList{"notes.png"} << true << "notes.png"
-        << QStringList{"notes.png: PNG"};
-    QTest::newRow("notes.png kept when the answer is no")
-        << "notes" << QStringList{"notes.png"} << false << "notes.png"
-        << QStringList{"notes.png: old"};
-    QTest::newRow("a file data does not stand in the way of data.png")
-        << "data" << QStringList{"data"} << true << "" << QStringList{"data: old", "data.png: PNG"};
-    QTest::newRow("quotes are a part of the name")
-        << "élève \"guillemets\" ç.png" << QStringList{"guillemets.png"} << true << ""
-        << QStringList{"guillemets.png: old", "élève \"guillemets\" ç.png: PNG"};
-    QTest::newRow("quotes, no suffix, an existing file")
-        << "dit \"oui\"" << QStringList{"dit \"oui\".png"} << true << "dit \"oui\".png"
-        << QStringList{"dit \"oui\".png: PNG"};
-}
-
-void TestClassroom::saveWritesTheNamedFile()
-{
-    QFETCH(QString, typed);
-    QFETCH(QStringList, existing);
-    QFETCH(bool, replace);
-    QFETCH(QString, asked);
-    QFETCH(QStringList, after);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    for (const QString& name : existing) {
-        QFile file(folder.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("old");
-    }
-    Lesson lesson(QStringLiteral("spectrographe"));
-    QVERIFY(lesson.open());
-    testkit::click(lesson.demo->startSpot());
-    testkit::ticks(&lesson.demo->timer(), 20);
-
-    SaveAnswers answers(folder.path(), typed, replace ? QMessageBox::Yes : QMessageBox::No);
-    lesson.key(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(answers.typed, 10000);
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    // Asked about the file that is really written, and only then.
-    if (asked.isEmpty()) {
-        QCOMPARE(answers.messages, QStringList());
-    } else {
-        QCOMPARE(answers.messages.size(), 1);
-        QVERIFY2(answers.messages.constFirst().contains(asked),
-                 qPrintable(answers.messages.constFirst()));
-    }
-    QCOMPARE(folderContents(folder.path()), after);
-    // What is written is what Ctrl+C copies.
-    for (const QString& entry : after) {
-        if (!entry.endsWith(QLatin1String(": PNG")))
-            continue;
-        const QImage saved(folder.filePath(entry.chopped(5)), "PNG");
-        QCOMPARE(differingPixels(saved, lesson.classroom.picture()), 0);
-    }
-}
-
-void TestClassroom::saveDialogSpeaksTheProgramsLanguage()
-{
-    // A German locale, and the program in French: the dialog's list names a PNG
-    // file's type in French too, as its buttons are.
-    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QLocale french(QLocale::French, QLocale::France);
-    auto pngType = [](const QLocale& locale) {
-        QLocale::setDefault(locale);
-        return QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
-    };
-    const QString inFrench = pngType(french);
-    if (pngType(german) == inFrench)
-        QSKIP("the MIME database names PNG files alike in French and German here");
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(folder.filePath(QStringLiteral("a.png"))));
-    Lesson lesson(QStringLiteral("globerond"));
-    QVERIFY(lesson.open());
-    QString shown;
-    QTimer look;
-    connect(&look, &QTimer::timeout, &look, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
-            return;
-        if (dialog->directory().absolutePath() != folder.path())
-            dialog->setDirectory(folder.path());
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        if (model == nullptr)
-            return;
-        const QModelIndex file = model->index(folder.filePath(QStringLiteral("a.png")));
-        if (!file.isValid() || model->type(file).isEmpty())
-            return;
-        shown = model->type(file);
-        look.stop();
-        dialog->reject();
-    });
-    look.start(20);
-    lesson.key(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() && QApplication::activeModalWidget() == nullptr,
-                             10000);
-    // The locale is the session's again once the dialog is closed.
-    QCOMPARE(QLocale(), german);
-    QCOMPARE(shown, inFrench);
-}
-
-void TestClassroom::failedSaveSaysWhyAndLeavesNothing_data()
-{
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<int>("error");
-    QTest::newRow("under a file") << "file/picture.png" << ENOTDIR;
-    QTest::newRow("in a missing folder") << "missing/picture.png" << ENOENT;
-    QTest::newRow("in a read-only folder") << "read-only/picture.png" << EACCES;
-    QTest::newRow("onto a full disk, over a file") << "picture.png" << EFBIG;
-}
-
-void TestClassroom::failedSaveSaysWhyAndLeavesNothing()
-{
-    QFETCH(QString, place);
-    QFETCH(int, error);
-    QTemporaryDir top;
-    QVERIFY(top.isValid());
-    {
-        QFile file(top.filePath(QStringLiteral("file")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QFile old(top.filePath(QStringLiteral("picture.png")));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
-    const QString readOnly = top.filePath(QStringLiteral("read-only"));
-    QVERIFY(QDir().mkdir(readOnly));
-    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
-    if (error == EACCES && QFileInfo(readOnly).isWritable())
-        QSKIP("the test's user writes into a read-only folder (root)");
-    const QStringList before = folderContents(top.path());
-
-    Lesson lesson(QStringLiteral("orbites"));
-    ClassroomOptions options;
-    options.zoom = 1.5;
-    QVERIFY(lesson.open(options));
-    const QFileInfo path(top.filePath(place));
-    SaveAnswers answers(top.path(), place, QMessageBox::Yes);
-
-#ifdef Q_OS_LINUX
-    // A full disk: no write past the first bytes of any file, the signal that would
-    // end the program ignored, as a program handling the failure has it.
-    rlimit saved{};
-    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    auto* const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    if (error == EFBIG) {
-        const rlimit tiny{rlim_t(100), saved.rlim_max};
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &tiny) == 0);
-    }
-#else
-    if (error == EFBIG)
-        QSKIP("no full disk to be had here");
-#endif
-    lesson.key(Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(answers.typed, 10000);
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-#ifdef Q_OS_LINUX
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-#endif
-
-    // One message (after the question whether to replace the file there), over the
-    // program's window, naming the file and the system's reason.
-    QCOMPARE(answers.messages.size(), QFileInfo::exists(path.filePath()) ? 2 : 1);
-    const QString message = answers.messages.constLast();
-    QVERIFY2(message.contains(path.absoluteFilePath())
-                 && message.contains(QString::fromLocal8Bit(std::strerror(error))),
-             qPrintable(message));
-    QCOMPARE(answers.owners.constLast(), lesson.window());
-    // Nothing new, nothing cut: the folder is as it was.
-    QCOMPARE(folderContents(top.path()), before);
-    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestClassroom::keysLeaveControlsTheirOwn()
@@ -1300,343 +861,6 @@ void TestClassroom::launcherHasOnlyTheWindowKeys()
     QVERIFY(text->text().contains(QStringLiteral("F11")));
     QVERIFY(!text->text().contains(QStringLiteral("--speed")));
     QVERIFY(!text->text().contains(QStringLiteral("Ctrl+C")));
-}
-
-void TestClassroom::commandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("launcher");
-    QTest::addColumn<int>("status"); // -1: the program goes on
-    QTest::addColumn<QString>("printed");
-    QTest::addColumn<qreal>("zoom");
-    QTest::addColumn<bool>("fullScreen");
-    QTest::addColumn<int>("pace");
-
-    const int slow = static_cast<int>(Pace::Slow);
-    const int normal = static_cast<int>(Pace::Normal);
-    const int fast = static_cast<int>(Pace::Fast);
-    QTest::newRow("nothing") << QStringList{} << false << -1 << "" << 1.0 << false << normal;
-    QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << false << -1 << "" << 2.0 << false
-                            << normal;
-    QTest::newRow("zoom=1.5") << QStringList{"--zoom=1.5"} << false << -1 << "" << 1.5 << false
-                              << normal;
-    QTest::newRow("zoom 2,5") << QStringList{"--zoom", "2,5"} << false << -1 << "" << 2.5 << false
-                              << normal;
-    QTest::newRow("zoom 4, full screen, fast")
-        << QStringList{"--zoom", "4", "--fullscreen", "--speed", "fast"} << false << -1 << "" << 4.0
-        << true << fast;
-    QTest::newRow("slow") << QStringList{"--speed=slow"} << false << -1 << "" << 1.0 << false
-                          << slow;
-    QTest::newRow("Qt's own option")
-        << QStringList{"-platform", "offscreen"} << false << -1 << "" << 1.0 << false << normal;
-    QTest::newRow("launcher, full screen")
-        << QStringList{"--fullscreen"} << true << -1 << "" << 1.0 << true << normal;
-    QTest::newRow("help") << QStringList{"--help"} << false << 0 << "--speed VITESSE" << 1.0
-                          << false << normal;
-    QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "Touches" << 1.0 << false << normal;
-    QTest::newRow("version") << QStringList{"--version"} << false << 0 << "prog 1.0" << 1.0 << false
-                             << normal;
-    QTest::newRow("unknown option") << QStringList{"--slow"} << false << 2
-                                    << "option inconnue « --slow »" << 1.0 << false << normal;
-    QTest::newRow("zoom too small")
-        << QStringList{"--zoom", "0.5"} << false << 2 << "zoom « 0.5 »" << 1.0 << false << normal;
-    QTest::newRow("zoom too large")
-        << QStringList{"--zoom=4.01"} << false << 2 << "zoom « 4.01 »" << 1.0 << false << normal;
-    QTest::newRow("zoom not a number")
-        << QStringList{"--zoom", "big"} << false << 2 << "zoom « big »" << 1.0 << false << normal;
-    QTest::newRow("zoom inf") << QStringList{"--zoom", "inf"} << false << 2 << "zoom « inf »" << 1.0
-                              << false << normal;
-    QTest::newRow("zoom without value")
-        << QStringList{"--zoom"} << false << 2 << "l'option --zoom attend une valeur" << 1.0
-        << false << normal;
-    QTest::newRow("bad speed") << QStringList{"--speed", "turbo"} << false << 2
-                               << "vitesse « turbo »" << 1.0 << false << normal;
-    QTest::newRow("speed for the launcher")
-        << QStringList{"--speed", "slow"} << true << 2 << "option inconnue « --speed »" << 1.0
-        << false << normal;
-    QTest::newRow("stray argument") << QStringList{"file.txt"} << false << 2
-                                    << "argument inattendu « file.txt »" << 1.0 << false << normal;
-    // Values shown as typed, but kept to one harmless line.
-    QTest::newRow("a newline in a value") << QStringList{"--zoom", "2\nx"} << false << 2
-                                          << "zoom « 2\\nx »" << 1.0 << false << normal;
-    QTest::newRow("a terminal's command in a value")
-        << QStringList{"--lang", "\x1b]0;X\a"} << false << 2 << "langue « \\e]0;X\\x07 »" << 1.0
-        << false << normal;
-    QTest::newRow("a control character in an option's name")
-        << QStringList{"--\x1b[2J"} << false << 2 << "option inconnue « --\\e[2J »" << 1.0 << false
-        << normal;
-    QTest::newRow("a long value")
-        << QStringList{"--speed", QString(100000, QLatin1Char('a'))} << false << 2
-        << QStringLiteral("vitesse « %1… » inconnue").arg(QString(32, QLatin1Char('a'))) << 1.0
-        << false << normal;
-    QTest::newRow("a long stray argument, its lines and tabs")
-        << QStringList{QStringLiteral("a\tb\r\n").repeated(20)} << false << 2
-        << "argument inattendu « a\\tb\\r\\na\\tb" << 1.0 << false << normal;
-}
-
-void TestClassroom::commandLine()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, launcher);
-    QFETCH(int, status);
-    QFETCH(QString, printed);
-    QFETCH(qreal, zoom);
-    QFETCH(bool, fullScreen);
-    QFETCH(int, pace);
-
-    const QString program = QStringLiteral("prog");
-    const platform::CommandLine line =
-        platform::readCommandLine(QStringList{program} + arguments, program,
-                                  launcher ? ProgramKind::Launcher : ProgramKind::Animation);
-    QCOMPARE(line.proceed, status < 0);
-    if (status < 0) {
-        QVERIFY(line.output.isEmpty() && line.error.isEmpty());
-        QCOMPARE(line.options.zoom, zoom);
-        QCOMPARE(line.options.fullScreen, fullScreen);
-        QCOMPARE(static_cast<int>(line.options.pace), pace);
-        return;
-    }
-    QCOMPARE(line.status, status);
-    if (status == 0) {
-        QVERIFY(line.error.isEmpty());
-        QVERIFY2(line.output.contains(printed), qPrintable(line.output));
-    } else {
-        QVERIFY(line.output.isEmpty());
-        QVERIFY2(line.error.contains(printed), qPrintable(line.error));
-        QVERIFY(!line.error.contains(QLatin1Char('\n')));
-        QVERIFY(line.error.startsWith(QStringLiteral("prog : ")));
-        // Nothing for the terminal to act on, and no page of text.
-        for (const QChar c : line.error)
-            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line.error));
-        QVERIFY2(line.error.size() < 200, qPrintable(line.error.left(300)));
-    }
-}
-
-void TestClassroom::oneRuleForEveryOption_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("error"); // empty: the program goes on
-    QTest::addColumn<QString>("language");
-    // Names in capitals or small letters alike.
-    QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << ""
-                               << "en";
-    QTest::newRow("--lang=Fr") << QStringList{"--lang=Fr"} << ""
-                               << "fr";
-    QTest::newRow("--speed SLOW") << QStringList{"--speed", "SLOW"} << ""
-                                  << "";
-    // Nothing around a value.
-    QTest::newRow("speed and a blank")
-        << QStringList{"--speed", "fast "} << "vitesse « fast  » inconnue"
-        << "";
-    QTest::newRow("lang and a blank") << QStringList{"--lang= en"} << "langue «  en » inconnue"
-                                      << "";
-    QTest::newRow("zoom after a blank") << QStringList{"--zoom", " 2"} << "zoom «  2 »"
-                                        << "";
-    QTest::newRow("zoom and a line") << QStringList{"--zoom", "2\n"} << "zoom « 2\\n »"
-                                     << "";
-    QTest::newRow("zoom with a sign") << QStringList{"--zoom", "+2"} << "zoom « +2 »"
-                                      << "";
-    // Each option once.
-    QTest::newRow("zoom twice") << QStringList{"--zoom", "2", "--zoom=3"}
-                                << "l'option --zoom est donnée plusieurs fois"
-                                << "";
-    QTest::newRow("full screen twice") << QStringList{"--fullscreen", "--fullscreen"}
-                                       << "l'option --fullscreen est donnée plusieurs fois"
-                                       << "";
-    QTest::newRow("lang twice, alike") << QStringList{"--lang", "en", "--lang", "en"}
-                                       << "l'option --lang est donnée plusieurs fois"
-                                       << "";
-    // A flag takes no value, in the programs' words.
-    QTest::newRow("--fullscreen=1")
-        << QStringList{"--fullscreen=1"} << "l'option --fullscreen ne prend pas de valeur"
-        << "";
-    QTest::newRow("--help=yes") << QStringList{"--help=yes"}
-                                << "l'option --help ne prend pas de valeur"
-                                << "";
-    // Of Qt's options, the platform and its display alone.
-    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << ""
-                               << "";
-    QTest::newRow("-display") << QStringList{"-display", ":1"} << ""
-                              << "";
-    QTest::newRow("-geometry") << QStringList{"-geometry", "10x10+5000+5000"}
-                               << "option inconnue « -geometry »"
-                               << "";
-    QTest::newRow("-reverse") << QStringList{"-reverse"} << "option inconnue « -reverse »"
-                              << "";
-    QTest::newRow("--style") << QStringList{"--style", "foo"} << "option inconnue « --style »"
-                             << "";
-    QTest::newRow("-stylesheet") << QStringList{"-stylesheet=x.qss"}
-                                 << "option inconnue « -stylesheet »"
-                                 << "";
-    QTest::newRow("-qwindowtitle")
-        << QStringList{"-qwindowtitle", "x"} << "option inconnue « -qwindowtitle »"
-        << "";
-}
-
-void TestClassroom::oneRuleForEveryOption()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, error);
-    QFETCH(QString, language);
-    const QString program = QStringLiteral("prog");
-    const platform::CommandLine line = platform::readCommandLine(QStringList{program} + arguments,
-                                                                 program, ProgramKind::Animation);
-    if (error.isEmpty()) {
-        QVERIFY2(line.proceed, qPrintable(line.error));
-        QCOMPARE(line.options.language, language);
-        return;
-    }
-    QVERIFY(!line.proceed);
-    QCOMPARE(line.status, 2);
-    QCOMPARE(line.error,
-             QStringLiteral("prog : %1 (prog --help donne la liste des options)")
-                 .arg(line.error.section(QStringLiteral(" : "), 1)
-                          .section(QStringLiteral(" (prog --help"), 0, 0)));
-    QVERIFY2(line.error.contains(error), qPrintable(line.error));
-    // The rule is said in the help.
-    const QString help = platform::commandLineHelp(program, ProgramKind::Animation);
-    QVERIFY(help.contains(QStringLiteral("Chaque option une fois au plus")));
-}
-
-void TestClassroom::chosenPlatformNeedsNoDisplay()
-{
-    // -platform is honoured as QT_QPA_PLATFORM is: offscreen needs no display. The
-    // program ends once its window is drawn, as the start-up benchmark has it.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("ORVIK_FIRST_FRAME"), QStringLiteral("1"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(ORBITES_EXECUTABLE, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput().startsWith("first-frame "));
-}
-
-void TestClassroom::fullScreenNeedsAScreenWithAnArea()
-{
-    // A screen of no area, as an X server whose outputs are all off gives: asked
-    // for full screen, the program shows its window as it is rather than a window
-    // of no size, and draws it.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("ORVIK_FIRST_FRAME"), QStringLiteral("1"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(ORBITES_EXECUTABLE,
-                  {QStringLiteral("--fullscreen"), QStringLiteral("-platform"),
-                   QStringLiteral("offscreen:configfile=" NO_AREA_SCREEN)});
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
-    QVERIFY(process.readAllStandardOutput().startsWith("first-frame "));
-}
-
-void TestClassroom::commandLineErrorsEndBeforeAnyWindow_data()
-{
-    QTest::addColumn<QString>("executable");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-    QTest::newRow("orbites --speed turbo")
-        << ORBITES_EXECUTABLE << QStringList{"--speed", "turbo"} << 2 << ""
-        << "orbites : vitesse « turbo » inconnue : slow, normal ou fast (orbites --help donne la "
-           "liste des options)\n";
-    QTest::newRow("orbites --help")
-        << ORBITES_EXECUTABLE << QStringList{"--help"} << 0 << "Utilisation : orbites [options]"
-        << "";
-    QTest::newRow("lanceval --version")
-        << LANCEVAL_EXECUTABLE << QStringList{"--version"} << 0 << "lanceval 1.0\n"
-        << "";
-    QTest::newRow("lanceval --zoom 9")
-        << LANCEVAL_EXECUTABLE << QStringList{"--zoom", "9"} << 2 << ""
-        << "lanceval : zoom « 9 » impossible : un nombre de 1 à 4, comme 1.5 (lanceval --help "
-           "donne la liste des options)\n";
-}
-
-void TestClassroom::commandLineErrorsEndBeforeAnyWindow()
-{
-    QFETCH(QString, executable);
-    QFETCH(QStringList, arguments);
-    QFETCH(int, status);
-    QFETCH(QString, out);
-    QFETCH(QString, err);
-    // No display at all: a program that went as far as its window would say so.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(executable, arguments);
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), status);
-    const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
-    const QString stdErr = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(stdErr, err);
-    if (out.isEmpty())
-        QVERIFY(stdOut.isEmpty());
-    else
-        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
-}
-
-void TestClassroom::missingDisplayEndsInOneLine_data()
-{
-    QTest::addColumn<QString>("display");
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("err");
-    const QString unreachable = QStringLiteral(
-        "orbites : l'affichage « :999 » ne répond pas ; lancez-le depuis une session de "
-        "bureau, ou dans un affichage virtuel : xvfb-run -a orbites\n");
-    QTest::newRow("a display that does not answer") << ":999"
-                                                    << "C.UTF-8" << QStringList{} << unreachable;
-    QTest::newRow("the same, zoomed") << ":999"
-                                      << "fr_FR.UTF-8" << QStringList{"--zoom", "2"} << unreachable;
-    QTest::newRow("-display names it")
-        << ":7"
-        << "C.UTF-8" << QStringList{"-display", ":999", "--fullscreen"} << unreachable;
-    QTest::newRow("in English") << ":999"
-                                << "en_GB.UTF-8" << QStringList{}
-                                << "orbites: display \":999\" does not answer; run it from a "
-                                   "desktop session, or in a virtual display: xvfb-run -a "
-                                   "orbites\n";
-    QTest::newRow("no display, in French")
-        << ""
-        << "fr_FR.UTF-8" << QStringList{}
-        << "orbites : aucun affichage où ouvrir une fenêtre (DISPLAY n'est pas défini) ; "
-           "lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a "
-           "orbites\n";
-    QTest::newRow("no display, in English")
-        << ""
-        << "C.UTF-8" << QStringList{"--lang", "en"}
-        << "orbites: no display to open a window on (DISPLAY is not set); run it from a "
-           "desktop session, or in a virtual display: xvfb-run -a orbites\n";
-}
-
-void TestClassroom::missingDisplayEndsInOneLine()
-{
-    QFETCH(QString, display);
-    QFETCH(QString, locale);
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, err);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
-        environment.remove(QString::fromLatin1(name));
-    if (!display.isEmpty())
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(ORBITES_EXECUTABLE, arguments);
-    QVERIFY(process.waitForFinished(20000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
-    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_MAIN(TestClassroom)

@@ -207,6 +207,23 @@ inline bool sameColour(const QColor& a, const QColor& b)
     return a.alpha() == b.alpha() && a.rgb() == b.rgb();
 }
 
+// The pixels of two images of one size that differ; -1 if their sizes differ.
+inline int differingPixels(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return -1;
+    int n = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            n += p[col] != q[col] ? 1 : 0;
+    }
+    return n;
+}
+
 inline bool isRed(const QColor& colour)
 {
     return colour.alpha() == 255 && colour.rgb() == qRgb(255, 0, 0);
