@@ -785,29 +785,30 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/classroom/classroom.cpp" line="+256"/>
+        <location filename="../platform/src/classroom/classroom.cpp" line="+258"/>
+        <location line="+7"/>
+        <location filename="../platform/src/model/modelwindow.cpp" line="+154"/>
         <location line="+7"/>
         <source>Vitesse : %1</source>
         <translation>Speed: %1</translation>
     </message>
     <message>
-        <location filename="../platform/src/classroom/picture.cpp" line="+78"/>
+        <location filename="../platform/src/classroom/picture.cpp" line="+83"/>
         <source>l&apos;image n&apos;a pas pu être faite</source>
         <translation>the picture could not be made</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Enregistrer l&apos;image</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="+1"/>
         <source>Images PNG (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+4"/>
         <source>L&apos;image n&apos;a pas été enregistrée dans « %1 » :
 %2</source>
         <translation>The picture was not saved as &quot;%1&quot;:
@@ -1234,11 +1235,12 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
     </message>
     <message>
         <location line="+1"/>
+        <location line="+71"/>
         <source>Page suivante ou Flèche droite</source>
         <translation>Page Down or Right arrow</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-66"/>
         <source>enregistre l&apos;image de la fenêtre (PNG)</source>
         <translation>saves the window&apos;s picture (PNG)</translation>
     </message>
@@ -1317,6 +1319,236 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <location line="+2"/>
         <source>Elles se suivent, liées par &amp; : %1.html?lang=en&amp;speed=slow</source>
         <translation>They follow one another, joined by &amp;: %1.html?lang=en&amp;speed=slow</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fenêtre du modèle : le phénomène en unités réelles</source>
+        <translation>The model window: the phenomenon in real units</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>passe de la démonstration au modèle, et retour (bouton « Démonstration »)</source>
+        <translation>goes from the demonstration to the model, and back (the “Demonstration” button)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Toucher le dessin, clic, ou Espace</source>
+        <translation>Tap on the drawing, click, or Space</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clic sur le dessin, ou Espace</source>
+        <translation>Click on the drawing, or Space</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lance le modèle, le met en pause, le relance une fois fini</source>
+        <translation>starts the model, pauses it, starts it again once over</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glisser le doigt ou la souris sur le dessin</source>
+        <translation>Drag a finger or the mouse on the drawing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glisser sur le dessin</source>
+        <translation>Drag on the drawing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>la règle : la distance entre deux points, en unités réelles, écrite sur le dessin</source>
+        <translation>the ruler: the distance between two points, in real units, written on the drawing</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>une étape du modèle en pause, pour s&apos;arrêter sur un instant et mesurer</source>
+        <translation>one step of the paused model, to stop at a moment and measure</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>- ou F7, + ou F8</source>
+        <translation>- or F7, + or F8</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>plus lent, plus rapide : le même tracé</source>
+        <translation>slower, faster: the same trace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, Maj+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>passe d&apos;une commande à l&apos;autre : le dessin, les boutons, les cas du manuel, chaque grandeur</source>
+        <translation>goes from one control to the next: the drawing, the buttons, the textbook cases, each quantity</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flèches, Entrée</source>
+        <translation>Arrows, Enter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>règlent le curseur ou la liste choisie ; Entrée valide une valeur tapée, refusée hors de son intervalle</source>
+        <translation>move the chosen slider or list; Enter takes a typed value, refused outside its range</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>télécharge les données de la course (CSV)</source>
+        <translation>downloads the run&apos;s data (CSV)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>exporte les données de la course (CSV, unités SI)</source>
+        <translation>exports the run&apos;s data (CSV, SI units)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+C, Ctrl+S</source>
+        <translation>Ctrl+C, Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>copient ou enregistrent l&apos;image de la fenêtre du modèle</source>
+        <translation>copy or save the model window&apos;s picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changer une grandeur relance la course. La case « Exercice » cache les résultats qui répondent à la question du cas choisi, que le bouton « Réponse » montre. « Fond clair » vaut pour la séance.</source>
+        <translation>Changing a quantity starts the run again. The “Exercise” box hides the results that answer the chosen case&apos;s question, which the “Answer” button shows. “Light background” holds for the session.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ModelWindow</name>
+    <message>
+        <location filename="../platform/src/model/modelwindow.cpp" line="+201"/>
+        <source>Exporter les données</source>
+        <translation>Export the data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Données CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Les données n&apos;ont pas été enregistrées dans « %1 » :
+%2</source>
+        <translation>The data was not saved in “%1”:
+%2</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>Fenêtre du modèle</source>
+        <translation>Model window</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/model/modelwindow_controls.cpp" line="+118"/>
+        <source>Étape</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Une étape de l&apos;animation en pause (Page suivante)</source>
+        <translation>One step of the paused animation (Page Down)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Démonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Revient à la démonstration (M)</source>
+        <translation>Back to the demonstration (M)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cas du manuel</source>
+        <translation>Textbook cases</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valeurs choisies</source>
+        <translation>Values chosen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Exercice</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cache les résultats qui répondent à la question</source>
+        <translation>Hides the results that answer the question</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Réponse</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Grandeurs</source>
+        <translation>Quantities</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valeurs par défaut</source>
+        <translation>Default values</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fond clair</source>
+        <translation>Light background</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>de %1 à %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 : %2 est hors de l&apos;intervalle, de %3 à %4 ; la valeur reste %5.</source>
+        <translation>%1: %2 is out of range, from %3 to %4; the value stays %5.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>parmi : %1</source>
+        <translation>among: %1</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> — terminé</source>
+        <translation> — over</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> — en pause</source>
+        <translation> — paused</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lancer</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,21 @@ inline DialogStep typeName(const QString& text)
     };
 }
 
+// The same in a save dialog, whose button is Save.
+inline DialogStep typeNameToSave(const QString& text)
+{
+    return [text](QFileDialog& dialog) {
+        QLineEdit* box = FileDialogDriver::nameBox(dialog);
+        if (!box || !dialog.isActiveWindow())
+            return false;
+        box->setFocus();
+        if (!box->hasFocus())
+            return false;
+        box->setText(text);
+        return FileDialogDriver::press(dialog, QDialogButtonBox::Save);
+    };
+}
+
 // Goes to the file's folder, clicks the file in the list once the list shows it,
 // and presses Open once the list has it selected. The click is made only once:
 // a second one would be a double click, which opens the file by itself.

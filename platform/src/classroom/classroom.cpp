@@ -75,6 +75,8 @@ bool Classroom::screenHasRoom() const
 
 void Classroom::show(const ClassroomOptions& options)
 {
+    m_options = options;
+    m_shown = true;
     m_zoom = std::clamp(options.zoom, kMinZoom, kMaxZoom);
     if (options.pace != Pace::Normal)
         setPace(options.pace);
@@ -298,7 +300,82 @@ void Classroom::showNotice(const QString& text)
 
 QWidget* Classroom::topWindow() const
 {
+    if (modelShown())
+        return m_model.get();
     return desktopWindow(&m_form);
+}
+
+// The model window beside the demonstration.
+
+void Classroom::setModel(ModelFactory create)
+{
+    m_modelFactory = std::move(create);
+}
+
+bool Classroom::modelShown() const
+{
+    return m_model && m_model->isVisible();
+}
+
+void Classroom::showModel()
+{
+    if (!m_modelFactory || modelShown())
+        return;
+    const bool first = !m_model;
+    if (first)
+        m_model = m_modelFactory(*this);
+    // The help goes with the window it was shown over.
+    if (m_help && m_help->isVisible())
+        m_help->reject();
+    QWidget* demonstration = desktopWindow(&m_form);
+    const bool demonstrationShown = demonstration->isVisible();
+    m_demonstrationFullScreen = demonstrationShown && isFullScreen();
+    const bool fullScreen = browser::active() || m_demonstrationFullScreen
+        || (!demonstrationShown && !m_shown && m_options.fullScreen);
+    if (first) {
+        // As large as the zoom asks, within the screen's free area.
+        QSize size = m_model->size() * std::clamp(m_options.zoom, kMinZoom, kMaxZoom);
+        if (const QScreen* screen = m_form.screen();
+            screen != nullptr && !screen->availableGeometry().isEmpty())
+            size = size.boundedTo(screen->availableGeometry().size().shrunkBy(frameMargins()));
+        m_model->resize(size);
+        if (demonstrationShown)
+            m_model->move(placeOver(size, demonstration));
+    }
+    if (demonstrationShown)
+        demonstration->hide();
+    if (fullScreen)
+        m_model->showFullScreen();
+    else
+        m_model->showNormal();
+    m_model->raise();
+    m_model->activateWindow();
+}
+
+void Classroom::showDemonstration()
+{
+    if (!modelShown()) {
+        if (!m_shown)
+            show(m_options);
+        return;
+    }
+    if (m_help && m_help->isVisible())
+        m_help->reject();
+    m_model->hide();
+    if (!m_shown) {
+        // Started with the model: the demonstration comes as the options asked.
+        show(m_options);
+    } else if (stage()) {
+        if (m_demonstrationFullScreen)
+            m_stage->showFullScreen();
+        else
+            m_stage->show();
+    } else {
+        m_form.show();
+    }
+    QWidget* window = desktopWindow(&m_form);
+    window->raise();
+    window->activateWindow();
 }
 
 QPoint placeOver(QSize size, const QWidget* owner)
@@ -376,6 +453,10 @@ bool Classroom::handleKey(QKeyEvent* key)
         return false;
     if (focusTakes(key))
         return false;
+    if (code == Qt::Key_M && mods == Qt::NoModifier && hasModel()) {
+        runLater([this] { showModel(); });
+        return true;
+    }
     if ((code == Qt::Key_Minus && plain) || (code == Qt::Key_F7 && mods == Qt::NoModifier)) {
         slower();
         return true;

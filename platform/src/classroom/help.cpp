@@ -138,10 +138,48 @@ HelpSection addressOptions(const QString& program)
     return section;
 }
 
+// The model window's own keys and gestures (platform/model/modelwindow.h).
+HelpSection modelSection(HelpPlace place)
+{
+    const bool page = place == HelpPlace::Page;
+    HelpSection section;
+    section.title = Help::tr("Fenêtre du modèle : le phénomène en unités réelles");
+    section.lines.append({QStringLiteral("M"),
+                          Help::tr("passe de la démonstration au modèle, et retour (bouton "
+                                   "« Démonstration »)")});
+    section.lines.append({page ? Help::tr("Toucher le dessin, clic, ou Espace")
+                               : Help::tr("Clic sur le dessin, ou Espace"),
+                          Help::tr("lance le modèle, le met en pause, le relance une fois fini")});
+    section.lines.append({page ? Help::tr("Glisser le doigt ou la souris sur le dessin")
+                               : Help::tr("Glisser sur le dessin"),
+                          Help::tr("la règle : la distance entre deux points, en unités réelles, "
+                                   "écrite sur le dessin")});
+    section.lines.append({Help::tr("Page suivante ou Flèche droite"),
+                          Help::tr("une étape du modèle en pause, pour s'arrêter sur un instant "
+                                   "et mesurer")});
+    section.lines.append(
+        {Help::tr("- ou F7, + ou F8"), Help::tr("plus lent, plus rapide : le même tracé")});
+    section.lines.append({Help::tr("Tab, Maj+Tab"),
+                          Help::tr("passe d'une commande à l'autre : le dessin, les boutons, "
+                                   "les cas du manuel, chaque grandeur")});
+    section.lines.append({Help::tr("Flèches, Entrée"),
+                          Help::tr("règlent le curseur ou la liste choisie ; Entrée valide une "
+                                   "valeur tapée, refusée hors de son intervalle")});
+    section.lines.append({QStringLiteral("Ctrl+E"),
+                          page ? Help::tr("télécharge les données de la course (CSV)")
+                               : Help::tr("exporte les données de la course (CSV, unités SI)")});
+    section.lines.append({Help::tr("Ctrl+C, Ctrl+S"),
+                          Help::tr("copient ou enregistrent l'image de la fenêtre du modèle")});
+    section.note = Help::tr("Changer une grandeur relance la course. La case « Exercice » cache "
+                            "les résultats qui répondent à la question du cas choisi, que le "
+                            "bouton « Réponse » montre. « Fond clair » vaut pour la séance.");
+    return section;
+}
+
 } // namespace
 
 QList<HelpSection> helpSections(const QString& program, ProgramKind kind, const ProgramUsage& usage,
-                                HelpPlace place)
+                                HelpPlace place, bool model)
 {
     QList<HelpSection> sections;
     if (place == HelpPlace::Page && kind == ProgramKind::Animation)
@@ -149,6 +187,8 @@ QList<HelpSection> helpSections(const QString& program, ProgramKind kind, const 
     if (!usage.gestures.isEmpty())
         sections.append(pointerSection(usage, place));
     sections.append(keys(kind, usage, place));
+    if (model && kind == ProgramKind::Animation)
+        sections.append(modelSection(place));
     if (place == HelpPlace::Page)
         sections.append(addressOptions(program));
     else

@@ -95,7 +95,7 @@ void Classroom::placeHelp()
     // program. Elsewhere it is a window transient for the one shown, which the
     // window manager keeps above it; one of no window, or of the form while the
     // stage shows it, could open behind.
-    const bool inside = browser::active() || isFullScreen();
+    const bool inside = browser::active() || isFullScreen() || owner->isFullScreen();
     if (m_help->parentWidget() != owner || m_help->isWindow() == inside)
         m_help->setParent(owner, inside ? Qt::WindowFlags(Qt::Widget) : Qt::Dialog);
     fillHelp();
@@ -107,7 +107,11 @@ void Classroom::placeHelp()
     if (inside) {
         // As large as the form is drawn, so that it reads from the back of the room
         // as the form does, but never so large that a line no longer fits the window.
-        const qreal scale = helpScale(this->scale(), owner->width() - 2 * kEdge, preferred);
+        // Over the model window, whose controls keep the desktop's sizes, the help
+        // grows with the screen as the stage would.
+        const qreal stageScale =
+            owner == &m_form || owner == stage() ? this->scale() : owner->height() / 540.0;
+        const qreal scale = helpScale(stageScale, owner->width() - 2 * kEdge, preferred);
         const int edge = static_cast<int>(std::lround(kEdge * scale));
         QRect box(QPoint(),
                   sizeHelp(scale, preferred, owner->size().shrunkBy({edge, edge, edge, edge})));
@@ -158,7 +162,8 @@ void Classroom::fillHelp()
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const HelpPlace place = browser::active() ? HelpPlace::Page : HelpPlace::Desktop;
-    text->setText(helpRichText(m_help->windowTitle(), helpSections(program, m_kind, usage, place)));
+    text->setText(helpRichText(m_help->windowTitle(),
+                               helpSections(program, m_kind, usage, place, hasModel())));
     scroll->setWidget(text);
 #if QT_CONFIG(scroller)
     // A finger drags the text as on any touch screen.

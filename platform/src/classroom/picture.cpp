@@ -53,13 +53,18 @@ QImage Classroom::picture() const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-void Classroom::copyPicture()
+void copyPicture(const QImage& image)
 {
     if (browser::active()) {
-        browser::copyPicture(pngOf(picture()));
+        browser::copyPicture(pngOf(image));
         return;
     }
-    QGuiApplication::clipboard()->setImage(picture());
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void Classroom::copyPicture()
+{
+    platform::copyPicture(picture());
 }
 
 bool Classroom::savePicture(const QString& path, QString* reason) const
@@ -78,10 +83,15 @@ bool writePicture(const QImage& image, const QString& path, QString* reason)
             *reason = Classroom::tr("l'image n'a pas pu être faite");
         return false;
     }
-    // Then written under a temporary name that takes the chosen one only once the
-    // file is whole on the disk: a failure leaves nothing new under that name.
+    return writeFile(png, path, reason);
+}
+
+bool writeFile(const QByteArray& bytes, const QString& path, QString* reason)
+{
+    // Written under a temporary name that takes the chosen one only once the file
+    // is whole on the disk: a failure leaves nothing new under that name.
     OutputFile file(path);
-    if (file.open() && file.device()->write(png) == png.size() && file.commit())
+    if (file.open() && file.device()->write(bytes) == bytes.size() && file.commit())
         return true;
     if (reason != nullptr)
         *reason = file.reason().isEmpty() ? file.device()->errorString() : file.reason();
@@ -97,30 +107,50 @@ QString Classroom::defaultPictureName() const
         .arg(program, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
 }
 
+FileOffer pictureOffer(const QImage& image, const QString& name)
+{
+    FileOffer offer;
+    offer.dialogName = QStringLiteral("classroomSave");
+    offer.title = Classroom::tr("Enregistrer l'image");
+    offer.filter = Classroom::tr("Images PNG (*.png)");
+    offer.suffix = QStringLiteral("png");
+    offer.name = name;
+    offer.folder = QStandardPaths::PicturesLocation;
+    offer.failure = Classroom::tr("L'image n'a pas été enregistrée dans « %1 » :\n%2");
+    offer.contents = [image] { return pngOf(image); };
+    offer.write = [image](const QString& path, QString* reason) {
+        return writePicture(image, path, reason);
+    };
+    return offer;
+}
+
 void Classroom::savePictureAs()
 {
     // The picture is taken now, before the dialog covers the window.
-    const QImage shot = picture();
+    saveThroughDialog(topWindow(), pictureOffer(picture(), defaultPictureName()));
+}
+
+void saveThroughDialog(QWidget* owner, const FileOffer& offer)
+{
     if (browser::active()) {
         // A page saves by offering a download, which the browser names and places.
-        browser::offerDownload(pngOf(shot), defaultPictureName());
+        browser::offerDownload(offer.contents(), offer.name);
         return;
     }
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString folder = QStandardPaths::writableLocation(offer.folder);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QWidget* owner = topWindow();
-    SingleFileDialog dialog(owner, tr("Enregistrer l'image"));
-    dialog.setObjectName(QStringLiteral("classroomSave"));
+    SingleFileDialog dialog(owner, offer.title);
+    dialog.setObjectName(offer.dialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(tr("Images PNG (*.png)"));
-    // A name typed without a suffix is the name with ".png": the dialog asks about
-    // replacing that file, the one written.
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilter(offer.filter);
+    // A name typed without a suffix is the name with the suffix: the dialog asks
+    // about replacing that file, the one written.
+    dialog.setDefaultSuffix(offer.suffix);
     dialog.setDirectory(folder);
-    dialog.selectFile(defaultPictureName());
+    dialog.selectFile(offer.name);
     dialog.takeNamesLiterally();
     // The dialog names the files' types (its Type column) in the language of the
     // default locale, Qt's own texts in the program's: while it is open, the
@@ -137,10 +167,9 @@ void Classroom::savePictureAs()
     if (path.isEmpty())
         return;
     QString reason;
-    if (!writePicture(shot, path, &reason))
-        QMessageBox::warning(owner, tr("Enregistrer l'image"),
-                             tr("L'image n'a pas été enregistrée dans « %1 » :\n%2")
-                                 .arg(QDir::toNativeSeparators(path), reason));
+    if (!offer.write(path, &reason))
+        QMessageBox::warning(owner, offer.title,
+                             offer.failure.arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace platform

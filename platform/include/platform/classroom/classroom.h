@@ -3,6 +3,7 @@
 #include "platform/classroom/commandline.h"
 #include "platform/core/timer.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QImage>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,6 +48,35 @@ QPoint placeOver(QSize size, const QWidget* owner);
 // is complete on the disk the name holds what it held before. False, with the
 // reason (most often the system's own words), if it could not be written.
 bool writePicture(const QImage& image, const QString& path, QString* reason = nullptr);
+// The same for any file's bytes.
+bool writeFile(const QByteArray& bytes, const QString& path, QString* reason = nullptr);
+
+// A file a user saves from a program: what the save dialog offers, and how the file
+// is written once a name is chosen.
+struct FileOffer {
+    QString dialogName; // the dialog's object name
+    QString title;      // the dialog's title
+    QString filter;     // the file type it shows ("Images PNG (*.png)")
+    QString suffix;     // given to a name typed without one ("png")
+    QString name;       // the name offered
+    QStandardPaths::StandardLocation folder = QStandardPaths::DocumentsLocation;
+    // The message of a failed write, with %1 the path and %2 the reason.
+    QString failure;
+    // The file's bytes, which a page offers as a download.
+    std::function<QByteArray()> contents;
+    // Writes the file at a path, whole or not at all; false, with the reason, if
+    // it could not be written.
+    std::function<bool(const QString& path, QString* reason)> write;
+};
+
+// Asks for a file name through the save dialog over `owner`, offering the offer's
+// name in its folder (the user's home if there is none), and writes the file there,
+// saying in a message why it could not be. In a page, offers a download instead.
+void saveThroughDialog(QWidget* owner, const FileOffer& offer);
+// What Ctrl+S offers for a picture: a PNG file named `name` in the pictures folder.
+FileOffer pictureOffer(const QImage& image, const QString& name);
+// Puts a picture on the clipboard (the page's in a page), as Ctrl+C does.
+void copyPicture(const QImage& image);
 
 class Classroom : public QObject {
     Q_OBJECT
@@ -89,6 +120,25 @@ public:
     // folder, and saves the picture there as PNG.
     void savePictureAs();
     QString defaultPictureName() const;
+
+    // The program's model, a window of its own beside the demonstration
+    // (platform/model/), where the program has one: `create` makes it at its first
+    // showing. The key M then shows it in place of the demonstration's window, and
+    // the help tells of its keys. A program without one ignores M.
+    using ModelFactory = std::function<std::unique_ptr<QWidget>(Classroom&)>;
+    void setModel(ModelFactory create);
+    bool hasModel() const { return static_cast<bool>(m_modelFactory); }
+    // The model window, once made.
+    QWidget* modelWindow() const { return m_model.get(); }
+    // Shows the model window in place of the demonstration's (the key M, the
+    // option --model, a page's ?model and its Model button): over the same place,
+    // in full screen if the demonstration was. Does nothing without a model.
+    void showModel();
+    // Shows the demonstration's window again in place of the model window, as it
+    // was shown before (enlarged, in full screen), or as the options asked for if
+    // the program started with the model.
+    void showDemonstration();
+    bool modelShown() const;
 
     // Shows the help: the keys, gestures and options of this program where it runs.
     // Called while the help is shown (F1 again, the page's Help button), it closes it.
@@ -146,6 +196,13 @@ private:
     QTimer* m_noticeTimer = nullptr;
     QTimer* m_later = nullptr;
     std::function<void()> m_pending;
+    ClassroomOptions m_options;
+    bool m_shown = false;
+    ModelFactory m_modelFactory;
+    std::unique_ptr<QWidget> m_model;
+    // Whether the demonstration's window was in full screen when the model took its
+    // place.
+    bool m_demonstrationFullScreen = false;
 };
 
 } // namespace platform

@@ -27,9 +27,10 @@ struct HelpSection {
 
 // The help of `program` as it is read at `place`, in the language installed: the
 // gestures, the keys that work there, and the options of the command line or of the
-// page's address. A launcher has no pace, step or picture, and no page.
+// page's address. A launcher has no pace, step or picture, and no page. A program with
+// a model window (`model`) has a section for it too.
 QList<HelpSection> helpSections(const QString& program, ProgramKind kind, const ProgramUsage& usage,
-                                HelpPlace place);
+                                HelpPlace place, bool model = false);
 
 // The same as rich text for a label that wraps: a heading, then each section's
 // title, its lines as a table of two columns, and its note.

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QTransform>
+
+class QPainter;
+
+namespace platform {
+
+// How a model's drawing looks at the size it is made: the colours of the dark or
+// the light background (a projector in a lit room), and lines and text that grow
+// with the drawing, so that they read from the back of a room.
+struct SceneStyle {
+    bool light = false;
+    QColor background;
+    QColor ink;              // the apparatus, its outlines and labels
+    QColor faint;            // graduations, field symbols, grids
+    QColor accent;           // what the eye should find: the ruler, marks of crossings
+    QList<QColor> particles; // one per particle (an ion, the cyclotron's particle)
+    qreal line = 2;          // the width of the main lines, in pixels
+    QFont font;              // the drawing's text
+
+    // The style of a drawing filling `area`.
+    static SceneStyle forArea(const QRectF& area, bool light);
+    // The colour of the particle `index`, the list taken round again past its end.
+    QColor particle(int index) const;
+};
+
+// A part of the drawing drawn to scale: where it lies, and the transform from the
+// model's plane, in metres, to the drawing's pixels. The ruler measures inside a
+// panel, and the scale bar is drawn in the first one, in its top right corner, which
+// a scene leaves free for it.
+struct ScenePanel {
+    QRectF rect;
+    QTransform metresToPixels;
+};
+
+// What a program gives the model window to draw its model. A scene reads the model
+// it was made for through the model's own accessors and draws the run from that
+// data, so that any size draws the whole run again, as sharp as at the start.
+//
+// The window keeps what the run has traced so far in a picture of the drawing's
+// size, made again from the data whenever the size, the style or the run changes:
+// at each tick only the part traced since the last one is added, and what moves is
+// drawn over it.
+class Scene {
+public:
+    virtual ~Scene();
+
+    // What stays for the whole run: the apparatus to scale, the field's direction
+    // (⊗ into the page, ⊙ out of it), graduations, labels.
+    virtual void paintBackground(QPainter& painter, const QRectF& area,
+                                 const SceneStyle& style) const = 0;
+    // The traces left by the run from the model's step `fromStep` (0: its start) up
+    // to the step it stands at now: drawn over the background, once.
+    virtual void paintTrace(QPainter& painter, const QRectF& area, const SceneStyle& style,
+                            int fromStep) const = 0;
+    // What moves, drawn afresh at each frame: the particles where they are now.
+    virtual void paintNow(QPainter& painter, const QRectF& area, const SceneStyle& style) const = 0;
+
+    // The parts drawn to scale, for the ruler and the scale bar.
+    virtual QList<ScenePanel> panels(const QRectF& area) const = 0;
+
+    // How many of the model's steps one tick of the window's clock shows, chosen at
+    // each start of a run for the values it runs with: a pace the eye can follow.
+    // Every pace of the clock shows the same steps, only sooner or later.
+    virtual int stepsPerTick() const { return 1; }
+
+    // The whole drawing as it stands: background, the whole trace, what moves.
+    void paint(QPainter& painter, const QRectF& area, const SceneStyle& style) const;
+};
+
+// The largest length of the form 1, 2 or 5 times a power of ten, in metres, no
+// longer than `longest`: the scale bar's.
+double roundLength(double longest);
+
+} // namespace platform

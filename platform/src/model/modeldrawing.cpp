@@ -1,0 +1,290 @@
+#include "model/modeldrawing.h"
+
+#include "platform/model/quantityformat.h"
+#include "platform/system/language.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace platform {
+
+ModelDrawing::ModelDrawing(const Scene& scene, QWidget* parent)
+    : QWidget(parent)
+    , m_scene(scene)
+{
+    setObjectName(QStringLiteral("modelDrawing"));
+    // Reached by Tab like every control; Space there starts and pauses.
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(200, 160);
+}
+
+QRectF ModelDrawing::area() const
+{
+    return {QPointF(0, 0), QSizeF(size())};
+}
+
+SceneStyle ModelDrawing::style() const
+{
+    return SceneStyle::forArea(area(), m_light);
+}
+
+void ModelDrawing::setLight(bool light)
+{
+    if (light == m_light)
+        return;
+    m_light = light;
+    m_cacheValid = false;
+    update();
+}
+
+void ModelDrawing::restarted()
+{
+    m_steps = 0;
+    m_cacheValid = false;
+    m_ruler.reset();
+    update();
+}
+
+void ModelDrawing::showSteps(int steps)
+{
+    m_steps = steps;
+    update();
+}
+
+void ModelDrawing::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void ModelDrawing::bringCacheUp()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    if (m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio)
+        m_cacheValid = false;
+    if (m_cacheValid && m_cachedSteps == m_steps)
+        return;
+    const QRectF area = this->area();
+    const SceneStyle style = SceneStyle::forArea(area, m_light);
+    if (!m_cacheValid) {
+        // Drawn whole from the model's data: nothing of an earlier size is enlarged.
+        m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(style.background);
+        QPainter painter(&m_cache);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(style.font);
+        m_scene.paintBackground(painter, area, style);
+        paintScaleBar(painter, style);
+        m_scene.paintTrace(painter, area, style, 0);
+        m_cacheValid = true;
+    } else {
+        QPainter painter(&m_cache);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(style.font);
+        m_scene.paintTrace(painter, area, style, m_cachedSteps);
+    }
+    m_cachedSteps = m_steps;
+}
+
+void ModelDrawing::paintEvent(QPaintEvent* /*event*/)
+{
+    bringCacheUp();
+    const SceneStyle style = this->style();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_cache);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(style.font);
+    m_scene.paintNow(painter, area(), style);
+    paintRuler(painter, style);
+    paintCaption(painter, style);
+    if (hasFocus()) {
+        // The focus, visible from afar: a frame in the accent colour.
+        const qreal width = std::max(3.0, style.line);
+        painter.setPen(QPen(style.accent, width, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area().adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+}
+
+void ModelDrawing::paintScaleBar(QPainter& painter, const SceneStyle& style) const
+{
+    const QList<ScenePanel> panels = m_scene.panels(area());
+    if (panels.isEmpty())
+        return;
+    const ScenePanel& panel = panels.first();
+    const qreal pixelsPerMetre = std::hypot(panel.metresToPixels.m11(), panel.metresToPixels.m12());
+    if (!(pixelsPerMetre > 0))
+        return;
+    // A round length of at most a quarter of the panel's width.
+    const double length = roundLength(panel.rect.width() / 4 / pixelsPerMetre);
+    if (!(length > 0))
+        return;
+    const qreal bar = length * pixelsPerMetre;
+    const QFontMetricsF metrics(style.font);
+    const qreal margin = metrics.height() * 0.6;
+    // In the panel's top right corner, which the scenes leave free.
+    const qreal tick = metrics.height() * 0.35;
+    const QPointF right(panel.rect.right() - margin,
+                        panel.rect.top() + margin + metrics.height() + tick);
+    const QPointF left = right - QPointF(bar, 0);
+    painter.save();
+    painter.setPen(QPen(style.ink, style.line, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(left, right);
+    painter.drawLine(left - QPointF(0, tick), left + QPointF(0, tick));
+    painter.drawLine(right - QPointF(0, tick), right + QPointF(0, tick));
+    const QString text =
+        formatQuantity(length, QStringLiteral("m"), 1, QLocale(installedLanguage()));
+    painter.drawText(QRectF(left.x(), left.y() - tick - metrics.height(), bar, metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignBottom, text);
+    painter.restore();
+}
+
+void ModelDrawing::paintCaption(QPainter& painter, const SceneStyle& style) const
+{
+    if (m_caption.isEmpty())
+        return;
+    const QFontMetricsF metrics(style.font);
+    const qreal margin = metrics.height() * 0.5;
+    QRectF box = metrics.boundingRect(m_caption);
+    box.moveTopLeft(QPointF(margin, margin));
+    painter.save();
+    QColor ground = style.background;
+    ground.setAlpha(200);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawRect(box.adjusted(-margin / 3, 0, margin / 3, 0));
+    painter.setPen(style.ink);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    painter.restore();
+}
+
+std::optional<std::pair<QPointF, QPointF>> ModelDrawing::rulerEnds() const
+{
+    if (!m_ruler)
+        return std::nullopt;
+    const QList<ScenePanel> panels = m_scene.panels(area());
+    if (m_ruler->panel >= panels.size())
+        return std::nullopt;
+    const QTransform& toPixels = panels.at(m_ruler->panel).metresToPixels;
+    return std::pair{toPixels.map(m_ruler->from), toPixels.map(m_ruler->to)};
+}
+
+QString ModelDrawing::rulerText() const
+{
+    if (!m_ruler)
+        return {};
+    const QPointF d = m_ruler->to - m_ruler->from;
+    return formatQuantity(std::hypot(d.x(), d.y()), QStringLiteral("m"), 3,
+                          QLocale(installedLanguage()));
+}
+
+void ModelDrawing::paintRuler(QPainter& painter, const SceneStyle& style) const
+{
+    const auto ends = rulerEnds();
+    if (!ends)
+        return;
+    const auto [from, to] = *ends;
+    painter.save();
+    painter.setPen(QPen(style.accent, style.line, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    // Short ticks across each end.
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QFontMetricsF metrics(style.font);
+    if (length > 0) {
+        const QPointF across = QPointF(-along.y(), along.x()) / length * metrics.height() * 0.3;
+        painter.drawLine(from - across, from + across);
+        painter.drawLine(to - across, to + across);
+    }
+    const QString text = rulerText();
+    QRectF box = metrics.boundingRect(text).adjusted(-4, -2, 4, 2);
+    box.moveCenter((from + to) / 2 - QPointF(0, metrics.height()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(style.background);
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(style.accent);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+void ModelDrawing::measure(QPointF to)
+{
+    const QList<ScenePanel> panels = m_scene.panels(area());
+    int index = -1;
+    for (int k = 0; k < panels.size() && index < 0; ++k) {
+        if (panels.at(k).rect.contains(*m_pressAt))
+            index = k;
+    }
+    if (index < 0)
+        return;
+    bool invertible = false;
+    const QTransform toMetres = panels.at(index).metresToPixels.inverted(&invertible);
+    if (!invertible)
+        return;
+    m_ruler = Ruler{index, toMetres.map(*m_pressAt), toMetres.map(to)};
+    update();
+}
+
+void ModelDrawing::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    m_pressAt = event->position();
+    m_dragging = false;
+    event->accept();
+}
+
+void ModelDrawing::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressAt || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF moved = event->position() - *m_pressAt;
+    if (!m_dragging && moved.manhattanLength() >= QApplication::startDragDistance())
+        m_dragging = true;
+    if (m_dragging)
+        measure(event->position());
+    event->accept();
+}
+
+void ModelDrawing::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressAt) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (m_dragging)
+        measure(event->position());
+    const bool click = !m_dragging;
+    m_pressAt.reset();
+    m_dragging = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void ModelDrawing::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ModelDrawing::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+} // namespace platform
