@@ -22,18 +22,10 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-run_tests=1
-qt_only=0
-for arg in "$@"; do
-  case "$arg" in
-    --no-test) run_tests=0 ;;
-    --qt-only) qt_only=1 ;;
-    *) echo "usage: $0 [--no-test] [--qt-only]" >&2; exit 2 ;;
-  esac
-done
+# shellcheck source=SCRIPTDIR/../lib.sh
+. "$root/tools/lib.sh"
+build_options "$@"
 jobs=${ORVIK_JOBS:-2}
-started=$SECONDS
-step() { printf '\n== %s (%ds)\n' "$*" $((SECONDS - started)); }
 
 # --- 1. Packages -------------------------------------------------------------
 packages=(
@@ -49,18 +41,7 @@ packages=(
   imagemagick                        # screenshots of the tested windows
 )
 step "Packages"
-missing=()
-for p in "${packages[@]}"; do
-  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
-done
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+install_packages "${packages[@]}"
 
 # --- 2. Qt for Windows, built once --------------------------------------------
 # The host's moc, rcc and uic serve the cross build, so both are the same version.
