@@ -70,11 +70,11 @@ TForm1::TForm1(QWidget* parent)
     Timer1->setEnabled(false);
     Timer1->setInterval(10);
 
-    mouse.onClick = std::bind_front(&TForm1::Image1Click, this);
+    mouse.onClick = std::bind_front(&TForm1::FormClick, this);
     mouse.onDblClick = std::bind_front(&TForm1::FormDblClick, this);
     mouse.onMouseDown = std::bind_front(&TForm1::FormMouseDown, this);
     mouse.onMouseUp = std::bind_front(&TForm1::FormMouseUp, this);
-    Label1->mouse.onClick = std::bind_front(&TForm1::Image1Click, this);
+    Label1->mouse.onClick = std::bind_front(&TForm1::FormClick, this);
     Label1->mouse.onDblClick = std::bind_front(&TForm1::FormDblClick, this);
     onActivate = std::bind_front(&TForm1::FormActivate, this);
     Timer1->onTimer = std::bind_front(&TForm1::Timer1Timer, this);
@@ -99,7 +99,7 @@ TForm1::Orbit TForm1::orbit() const
     return Orbit::Geostationary;
 }
 
-void TForm1::Image1Click(QObject*)
+void TForm1::FormClick(QObject*)
 {
     if (Timer1->enabled()) {
         Timer1->setEnabled(false);
@@ -113,7 +113,7 @@ void TForm1::Image1Click(QObject*)
 
 void TForm1::Timer1Timer(QObject*)
 {
-    Started = platform::kLongTrue;
+    Started = true;
 
     // Every figure is placed from the model as it stands when the tick begins.
     const long double equator = EarthAngle - kEquatorLag;

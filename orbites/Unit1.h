@@ -2,10 +2,9 @@
 
 #include "ui_Unit1.h"
 
+#include <platform/core/events.h>
 #include <platform/core/timer.h>
-#include <platform/drawing/pixel.h>
 #include <platform/widgets/form.h>
-#include <platform/widgets/mouse.h>
 
 namespace orbites {
 
@@ -22,7 +21,7 @@ public:
 
     platform::Timer* Timer1;
 
-    void Image1Click(QObject* Sender);
+    void FormClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void FormActivate(QObject* Sender);
     void FormDblClick(QObject* Sender);
@@ -36,7 +35,7 @@ public:
     double earthAngle() const { return EarthAngle; }
     double geoAngle() const { return GeoAngle; }
     double transferPhase() const { return TransferPhase; }
-    bool started() const { return Started != 0; }
+    bool started() const { return Started; }
     // The orbit the satellite is drawn on at the next tick.
     enum class Orbit { Low, Transfer, Geostationary };
     Orbit orbit() const;
@@ -48,7 +47,7 @@ private:
     double EarthAngle = 0;
     double GeoAngle = 0;
     double TransferPhase = 0;
-    platform::LongBool Started = platform::kLongFalse;
+    bool Started = false;
 };
 
 } // namespace orbites

@@ -5,11 +5,15 @@
 // it, so Qt's own event path runs: the widget under the pointer gets the press, the
 // release goes to the widget that took the press, and two quick presses arrive as
 // press, release, double-click, release.
+//
+// The tests name the programs' forms, controls and handlers as the programs do
+// (TForm1, Label1, Timer1, FormClick): the names their forms were given, kept
+// throughout (platform/README.md, "Names").
 
 #include <platform/classroom/demonstration.h>
 #include <platform/core/timer.h>
 #include <platform/core/timer_p.h>
-#include <platform/core/windowing.h>
+#include <platform/core/windowing_p.h>
 #include <platform/drawing/bitmap.h>
 #include <platform/drawing/canvas.h>
 #include <platform/drawing/tracelayer.h>
