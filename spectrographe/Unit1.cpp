@@ -118,7 +118,7 @@ void TForm1::FormClick(QObject*)
 void TForm1::Timer1Timer(QObject*)
 {
     Label5->setColor(platform::clRed);
-    Resumable = platform::kLongTrue;
+    Resumable = true;
 
     // Screen y runs down, so the growing angles carry both particles clockwise
     // from the top of their circles.
@@ -151,13 +151,13 @@ void TForm1::FormDblClick(QObject*)
     // Hiding and showing the window wipes every trace; the next start then begins
     // again from the source, unless a tick comes first.
     hideForm();
-    Resumable = platform::kLongFalse;
+    Resumable = false;
     showForm();
 }
 
 void TForm1::FormActivate(QObject*)
 {
-    Resumable = platform::kLongTrue;
+    Resumable = true;
 }
 
 } // namespace spectrographe

@@ -3,7 +3,6 @@
 #include "ui_Unit1.h"
 
 #include <platform/core/timer.h>
-#include <platform/drawing/pixel.h>
 #include <platform/widgets/form.h>
 
 namespace spectrographe {
@@ -37,7 +36,7 @@ private:
     void Rewind();
 
     double Progress = 0;
-    platform::LongBool Resumable = platform::kLongFalse;
+    bool Resumable = false;
 };
 
 } // namespace spectrographe

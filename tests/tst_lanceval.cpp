@@ -15,7 +15,7 @@
 #include <platform/app/app.h>
 #include <platform/drawing/colors.h>
 #include <platform/drawing/fpmode.h>
-#include <platform/system/process.h>
+#include <platform/system/process_p.h>
 #include <platform/widgets/label.h>
 #include <platform/widgets/speedbutton.h>
 

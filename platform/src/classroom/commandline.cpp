@@ -15,8 +15,7 @@ namespace {
 // refused as any unknown option.
 const char* const kQtValueOptions[] = {"platform", "display"};
 
-} // namespace
-
+// The zoom a value names: 1 to 4, with a point or a comma (1.5, 1,5).
 std::optional<qreal> zoomFromText(const QString& text)
 {
     // "1.5" as well as the French "1,5"; nothing else around the number.
@@ -32,6 +31,36 @@ std::optional<qreal> zoomFromText(const QString& text)
         return std::nullopt;
     return value;
 }
+
+QString keysHelp(ProgramKind kind, bool editBox)
+{
+    // One text per line, so that a translation aligns its own columns.
+    QString text = CommandLine::tr("Touches\n");
+    text += CommandLine::tr("  F11            plein écran, et retour\n");
+    text += CommandLine::tr("  Échap          quitter le plein écran\n");
+    if (kind == ProgramKind::Animation) {
+        text += CommandLine::tr("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n");
+        text += CommandLine::tr("  +   ou  F8     plus rapide\n");
+        text += CommandLine::tr("  Page suivante  une étape, quand l'animation est en pause\n");
+        text += CommandLine::tr("  Flèche droite  une étape aussi, sauf dans une zone de saisie\n");
+        text += CommandLine::tr("  Ctrl+C         copier l'image de la fenêtre\n");
+        text += CommandLine::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
+    }
+    text += CommandLine::tr("  F1             cette aide\n");
+    if (kind == ProgramKind::Animation && editBox) {
+        text += QStringLiteral("\n");
+        text += CommandLine::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
+                                "saisie : F7, F8 et Page suivante\n"
+                                "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
+                                "un.\n");
+        text += CommandLine::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
+                                "ses touches servent à\nchoisir et copier le compte, animation "
+                                "en pause ; ce qu'on y tape ne dure pas.\n");
+    }
+    return text;
+}
+
+} // namespace
 
 std::optional<QString> languageFromName(const QString& name)
 {
@@ -65,34 +94,6 @@ QString paceName(Pace pace)
         break;
     }
     return CommandLine::tr("normale");
-}
-
-QString keysHelp(ProgramKind kind, bool editBox)
-{
-    // One text per line, so that a translation aligns its own columns.
-    QString text = CommandLine::tr("Touches\n");
-    text += CommandLine::tr("  F11            plein écran, et retour\n");
-    text += CommandLine::tr("  Échap          quitter le plein écran\n");
-    if (kind == ProgramKind::Animation) {
-        text += CommandLine::tr("  -   ou  F7     plus lent (vitesses : lente, normale, rapide)\n");
-        text += CommandLine::tr("  +   ou  F8     plus rapide\n");
-        text += CommandLine::tr("  Page suivante  une étape, quand l'animation est en pause\n");
-        text += CommandLine::tr("  Flèche droite  une étape aussi, sauf dans une zone de saisie\n");
-        text += CommandLine::tr("  Ctrl+C         copier l'image de la fenêtre\n");
-        text += CommandLine::tr("  Ctrl+S         enregistrer l'image de la fenêtre (PNG)\n");
-    }
-    text += CommandLine::tr("  F1             cette aide\n");
-    if (kind == ProgramKind::Animation && editBox) {
-        text += QStringLiteral("\n");
-        text += CommandLine::tr("Dans la zone de saisie, - + et la flèche droite restent à la "
-                                "saisie : F7, F8 et Page suivante\n"
-                                "y servent toujours ; Ctrl+C y copie le texte choisi, s'il y en a "
-                                "un.\n");
-        text += CommandLine::tr("Cette zone est le compteur d'étapes, réécrit à chaque étape : "
-                                "ses touches servent à\nchoisir et copier le compte, animation "
-                                "en pause ; ce qu'on y tape ne dure pas.\n");
-    }
-    return text;
 }
 
 QString commandLineHelp(const QString& program, ProgramKind kind)

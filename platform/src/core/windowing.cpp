@@ -1,5 +1,9 @@
 #include "platform/core/windowing.h"
 
+#include "platform/core/windowing_p.h"
+
+#include <optional>
+
 #include <QGuiApplication>
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/system/process.h"
 
-#include "system/process_p.h"
+#include "platform/system/process_p.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 namespace platform {
+namespace {
 
 MouseButton toMouseButton(Qt::MouseButton button)
 {
@@ -19,6 +20,8 @@ MouseButton toMouseButton(Qt::MouseButton button)
         return MouseButton::mbLeft;
     }
 }
+
+} // namespace
 
 void raiseMouse(const MouseEvent& handler, QWidget* sender, QMouseEvent* event)
 {

@@ -11,7 +11,7 @@
 #include <platform/drawing/fpmode.h>
 #include <platform/system/files.h>
 #include <platform/system/opendialog.h>
-#include <platform/system/process.h>
+#include <platform/system/process_p.h>
 #include <platform/widgets/form.h>
 
 #include <QTemporaryDir>

@@ -95,7 +95,6 @@ public:
     bool isFullScreen() const;
     void setFullScreen(bool on);
     // The zoom asked for at start, which the window keeps out of full screen.
-    qreal zoom() const { return m_zoom; }
     // The scale the form is drawn at now: 1 when shown as it is.
     qreal scale() const;
     // The window that shows the form enlarged, or null while it is shown as it is.

@@ -55,15 +55,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
 // edit box for a program that has one.
 QString commandLineHelp(const QString& program, ProgramKind kind);
 QString commandLineHelp(const QString& program, ProgramKind kind, const ProgramUsage& usage);
-QString keysHelp(ProgramKind kind, bool editBox);
 
 // The program's version, as --version prints it.
 QString programVersion();
 
 // The rule every option's value follows: names are taken in capitals or small
 // letters alike, and nothing may stand around a value, no blank, no line.
-// The zoom a value names: 1 to 4, with a point or a comma (1.5, 1,5).
-std::optional<qreal> zoomFromText(const QString& text);
 // The language a value names, as its code (en for EN), if the programs speak it.
 std::optional<QString> languageFromName(const QString& name);
 

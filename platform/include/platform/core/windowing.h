@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace platform {
 
 // What the windowing system lets a program decide about its own top-level windows.
@@ -17,9 +15,5 @@ struct Windowing {
 
 // What the platform that Qt runs on allows.
 Windowing windowing();
-
-// For tests: behaves as if the platform allowed what `pretended` says, until called
-// again with std::nullopt.
-void pretendWindowing(std::optional<Windowing> pretended);
 
 } // namespace platform

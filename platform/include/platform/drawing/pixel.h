@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 
 namespace platform {
 
@@ -54,11 +53,5 @@ inline PixelBox dotBox(int x, int y, int width, int height, Offset at)
     return {pixelCoord(x, at.dx), pixelCoord(y, at.dy), pixelCoord(x + width, at.dx),
             pixelCoord(y + height, at.dy)};
 }
-
-// A four-byte truth value whose true has every bit set, the way the programs' flags
-// are kept.
-using LongBool = std::int32_t;
-inline constexpr LongBool kLongTrue = -1;
-inline constexpr LongBool kLongFalse = 0;
 
 } // namespace platform

@@ -21,14 +21,4 @@ bool startProgram(const QString& program, const QStringList& arguments = {});
 // start is reported as failed), on other systems as the executable file it is.
 bool startBatchFile(const QString& path);
 
-// Every start asked for, for tests: what was to be started and whether it did.
-// Off unless switched on.
-struct ProgramStart {
-    QString program;
-    QStringList arguments;
-    bool started = false;
-};
-void setStartRecording(bool on);
-QList<ProgramStart> takeStartRecord();
-
 } // namespace platform

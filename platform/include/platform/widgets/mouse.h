@@ -40,8 +40,6 @@ Q_DECLARE_INTERFACE(platform::MouseWindow, "orvik.platform.MouseWindow")
 
 namespace platform {
 
-MouseButton toMouseButton(Qt::MouseButton button);
-
 // Calls a mouse-down or mouse-up handler, if bound, with the event's button,
 // modifiers and position.
 void raiseMouse(const MouseEvent& handler, QWidget* sender, QMouseEvent* event);
