@@ -838,7 +838,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::CommandLine</name>
     <message>
-        <location filename="../platform/src/classroom/commandline.cpp" line="+61"/>
+        <location filename="../platform/src/classroom/commandline.cpp" line="+90"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -853,7 +853,7 @@ Please verify the correct file name was given.</translation>
         <translation>normal</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-58"/>
         <source>Touches
 </source>
         <translation>Keys
@@ -941,7 +941,7 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+50"/>
         <source>Utilisation : %1 [options]
 </source>
         <translation>Usage: %1 [options]
