@@ -123,6 +123,10 @@ void PictureButton::paintEvent(QPaintEvent*)
 
     QStyleOptionButton frame;
     frame.initFrom(this);
+    // The face is never drawn lit under the pointer. Nothing repaints it when the
+    // pointer comes or goes (that would wipe the paint boxes' drawings), so a lit face
+    // would stay lit after the pointer left, but for the patches drawn since.
+    frame.state &= ~QStyle::State_MouseOver;
     frame.state |= m_down ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawControl(QStyle::CE_PushButtonBevel, &frame, &painter, this);
 

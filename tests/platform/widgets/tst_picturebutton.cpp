@@ -15,7 +15,9 @@
 #include <platform/widgets/paintbox.h>
 #include <platform/widgets/picturebutton.h>
 
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace platform;
 
@@ -35,6 +37,8 @@ private slots:
     void buttonMouseClicks();
     void buttonKeyboard_data();
     void buttonKeyboard();
+    void faceIgnoresThePointer_data();
+    void faceIgnoresThePointer();
 };
 
 void TestPictureButton::initTestCase()
@@ -234,6 +238,71 @@ void TestPictureButton::buttonKeyboard()
     QVERIFY(!button->isDown());
     QCOMPARE(clicked, clicks);
     QCOMPARE(button->faceRepaints() - before, pressesFace ? 2 : 0);
+}
+
+void TestPictureButton::faceIgnoresThePointer_data()
+{
+    QTest::addColumn<bool>("pointerLeaves");
+
+    QTest::newRow("clicked, the pointer still over it") << false;
+    QTest::newRow("clicked, then the pointer gone and a dot drawn") << true;
+}
+
+void TestPictureButton::faceIgnoresThePointer()
+{
+    // Nothing repaints the face when the pointer comes or goes (that would wipe the
+    // paint boxes' drawings), so a face drawn lit under the pointer would stay lit
+    // once it has gone, but for the patches repainted since: the face on the screen
+    // is the one the keyboard's start leaves, wherever the pointer is.
+    QFETCH(bool, pointerLeaves);
+
+    Form form;
+    form.resize(260, 160);
+    auto* button = new PictureButton(&form);
+    button->setGeometry(10, 10, 200, 120);
+    button->setCaption(QStringLiteral("Go"));
+    auto* box = new PaintBox(button);
+    box->setGeometry(100, 10, 90, 90);
+    QVERIFY(testkit::showAndActivate(form));
+    QWindow* window = testkit::windowOf(button);
+    // The window's pixels as the screen holds them, each repaint where it went.
+    const auto shown = [&] {
+        const QRect place(testkit::inWindow(button, {}), button->size());
+        return window->screen()
+            ->grabWindow(window->winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage bare = shown();
+    // The pixels of the face that differ from the bare one, the dot's square aside.
+    const QRect dot(box->pos() + QPoint(30, 30), QSize(20, 20));
+    const auto differing = [&] {
+        const QImage face = shown();
+        int count = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x)
+                count += !dot.contains(x, y) && face.pixel(x, y) != bare.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+
+    // The pointer comes from the window's free corner, as a hand would (a move to where
+    // the pointer already is goes unnoticed).
+    const QPoint aside = testkit::inWindow(&form, {240, 150});
+    const QPoint over = testkit::inWindow(button, {20, 60});
+    QTest::mouseMove(window, aside);
+    QTest::mouseMove(window, over);
+    QTRY_VERIFY(button->underMouse());
+    QTest::mouseClick(window, Qt::LeftButton, {}, over);
+    if (pointerLeaves) {
+        QTest::mouseMove(window, aside);
+        QTRY_VERIFY(!button->underMouse());
+        box->canvas()->pen.color = clRed;
+        box->canvas()->pen.width = 4;
+        box->canvas()->Ellipse(40, 40, 41, 41);
+        QTRY_VERIFY(testkit::isRed(shown().pixelColor(140, 50)));
+    }
+    QTRY_COMPARE(differing(), 0);
 }
 
 QTEST_MAIN(TestPictureButton)
