@@ -28,6 +28,7 @@ packages=(
   python3-pil                             # the WebKit run's screenshots, compared
   xvfb xauth                              # the display of Firefox and WebKitGTK
   nodejs npm                              # puppeteer-core
+  libgif-dev                              # giflib, which the desktop recorder of the reference pictures links
 )
 missing=()
 for p in "${packages[@]}"; do
