@@ -244,11 +244,14 @@
   // changes (the start, a pause, a new phase, the end), not at every tick.
   const description = root.dataset[english ? 'descriptionEn' : 'descriptionFr'] || '';
   function describeWindow(target) {
+    // In the page's order of keyboard focus, before the bar.
+    target.setAttribute('tabindex', '0');
     target.setAttribute('role', 'img');
     target.setAttribute('aria-label', `${name}. ${description}. ${texts.window}`);
     target.setAttribute('aria-describedby', 'live');
   }
-  let lastWord = null;
+  // Nothing said yet: the first description, "ready" included, is always said.
+  let lastWord;
   let lastProgress = null;
   let lastSaid = 0;
   const progressEvery = 8000;

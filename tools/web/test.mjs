@@ -499,8 +499,10 @@ try {
     check('phone: Help again closes it', (await status(page)).help === false);
     await tapButton('help');
     const [left, top] = await canvasOrigin(page);
+    const screenHeight = await page.evaluate(() => document.querySelector('#screen canvas').getBoundingClientRect().height);
+    // Beside the help, on the window: below it where the window goes on below it, else above.
     const below = area[1] + area[3] + 20;
-    const outside = below < 900 - top ? [area[0] + area[2] / 2, below] : [area[0] + area[2] / 2, Math.max(5, area[1] - 20)];
+    const outside = below < screenHeight - 5 ? [area[0] + area[2] / 2, below] : [area[0] + area[2] / 2, Math.max(5, area[1] - 20)];
     await page.touchscreen.tap(left + outside[0], top + outside[1]);
     await sleep(500);
     shown = await status(page);
@@ -539,7 +541,14 @@ try {
   // Enter or Space starts each program; a live line says where the run stands.
   for (const program of programs) {
     const { page, log } = await open(`${serverUrl}/${program}.html?speed=fast`);
-    await page.evaluate(() => document.activeElement && document.activeElement.blur());
+    // As a keyboard user arrives from the top of the page: the next Tab goes to the
+    // first thing after the heading.
+    await page.evaluate(() => {
+      const heading = document.getElementById('heading');
+      heading.tabIndex = -1;
+      heading.focus();
+      heading.removeAttribute('tabindex');
+    });
     await page.keyboard.press('Tab');
     const focused = await page.evaluate(() => {
       const target = document.activeElement;

@@ -107,7 +107,14 @@ def wait_for(condition, timeout, interval=0.1):
     its last value."""
     until = time.monotonic() + timeout
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except WebDriverException:
+            # A page still loading (a 6 MiB single file) can answer a script with
+            # an error ("Could not parse script result"): it is not there yet.
+            if time.monotonic() >= until:
+                raise
+            value = None
         if value or time.monotonic() >= until:
             return value
         time.sleep(interval)
