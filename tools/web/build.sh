@@ -28,6 +28,7 @@ jobs=${ORVIK_JOBS:-2}
 # --- 1. Packages -------------------------------------------------------------
 packages=(
   cmake ninja-build dpkg-dev python3     # the builds; dpkg-source unpacks Qt's source
+  patch                                  # the patch to Qt's WebAssembly plugin (qt-patches/)
   qt6-base-dev qt6-base-dev-tools        # this machine's Qt: its moc, rcc and uic serve the web build
   qt6-l10n-tools qt6-tools-dev           # lrelease, for the translations built into the programs
   qt6-translations-l10n                  # Qt's own texts in French
@@ -60,7 +61,11 @@ qt_options=(
   # Picture formats the programs never read; PNG and BMP stay.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 )
-options_hash=$( (printf '%s\n' "${qt_options[@]}" "emscripten $em_version") | sha256sum | cut -c1-12)
+# Qt's WebAssembly plugin, patched: it composes again only what changed on the
+# canvas since its last frame (tools/web/qt-patches/).
+export ORVIK_QT_PATCHES="$here/qt-patches/wasm-compose-damage-only.patch"
+options_hash=$( (printf '%s\n' "${qt_options[@]}" "emscripten $em_version"; cat $ORVIK_QT_PATCHES) |
+  sha256sum | cut -c1-12)
 cache=${ORVIK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvik-web}
 qt_dir=$cache/qt-${qt_version//[:+~]/_}-$options_hash
 qt_prefix=$qt_dir/install

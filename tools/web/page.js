@@ -247,7 +247,9 @@
     // In the page's order of keyboard focus, before the bar.
     target.setAttribute('tabindex', '0');
     target.setAttribute('role', 'img');
-    target.setAttribute('aria-label', `${name}. ${description}. ${texts.window}`);
+    // Named as the page's title names it: the window's caption.
+    const title = document.title.replace(/\s+/g, ' ').trim() || name;
+    target.setAttribute('aria-label', `${title}. ${description}. ${texts.window}`);
     target.setAttribute('aria-describedby', 'live');
   }
   // Nothing said yet: the first description, "ready" included, is always said.
@@ -263,10 +265,12 @@
       return;
     }
     if (!shown.ready || shown.state === undefined) return;
+    // A run over is finished even where its clock goes on drawing nothing (the
+    // spectrograph, the cyclotron); before the first start there is no progress.
     let word;
-    if (shown.running) word = texts.running;
+    if ((shown.complete || shown.ended) && shown.progress) word = texts.finished;
+    else if (shown.running) word = texts.running;
     else if (shown.paused) word = texts.paused;
-    else if (shown.complete || (shown.ended && shown.progress)) word = texts.finished;
     else word = null;
     const progress = shown.progress || '';
     const now = performance.now();

@@ -589,7 +589,10 @@ try {
     check('cyclotron: ... and acts', (await status(page)).pace === 'fast');
     await page.evaluate(() => {
       window.prevented = [];
-      window.addEventListener('keydown', (event) => window.prevented.push(`${event.key}:${event.defaultPrevented}`));
+      // Control alone, pressed before the s of Ctrl+S, has no action of its own.
+      window.addEventListener('keydown', (event) => {
+        if (event.key !== 'Control') window.prevented.push(`${event.key}:${event.defaultPrevented}`);
+      });
     });
     for (const key of ['-', 'F7', '+', 'F8', 'PageDown', 'ArrowRight', 'F1']) await page.keyboard.press(key);
     await page.keyboard.down('Control');
