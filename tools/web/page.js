@@ -227,14 +227,21 @@
         && !event.altKey && !event.metaKey) {
       event.preventDefault();
       event.stopImmediatePropagation();
-      if (!event.repeat) command('start');
+      if (!event.repeat) {
+        command('start');
+        describeSoon();
+      }
       return;
     }
     const name = classroomCommand(event);
     if (!name) return;
     event.preventDefault();
     if (!onWindow && !event.repeat) command(name);
+    describeSoon();
   }, true);
+  // A click or a tap starts, pauses or ends a run: the live line says so at once
+  // rather than at its next look.
+  screen.addEventListener('pointerup', function () { describeSoon(); });
 
   // A long press on a touch screen is a held button, not the browser's menu.
   screen.addEventListener('contextmenu', function (event) { event.preventDefault(); });
@@ -257,6 +264,9 @@
   let lastProgress = null;
   let lastSaid = 0;
   const progressEvery = 8000;
+  function describeSoon() {
+    setTimeout(describeRun, 100);
+  }
   function describeRun() {
     let shown;
     try {

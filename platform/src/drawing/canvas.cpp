@@ -20,7 +20,8 @@ Canvas::Canvas(QWidget* surface, TraceLayer* layer)
 
 void Canvas::finish(const QRect& changed)
 {
-    m_surface->update(changed);
+    if (!m_layer->lastDrawDeferred())
+        m_surface->update(changed);
 }
 
 // Callers spell a call out only while recording: formatting it costs more than

@@ -46,6 +46,7 @@ public:
     const_iterator begin() const { return m_drawings.cbegin(); }
     const_iterator end() const { return m_drawings.cend(); }
     std::size_t size() const { return m_drawings.size(); }
+    const Drawing& back() const { return m_drawings.back(); }
     std::size_t wipes() const { return m_wipes; }
     // The heap the list takes, estimated from its nodes, its index and its texts
     // (pictures are shared with the bitmaps they come from).

@@ -6,9 +6,12 @@
 #include "platform/drawing/tracelayer_p.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +23,19 @@ struct TraceLayer::Kept {
     // ratio, this picture is enlarged or reduced, not redrawn: the fallback that
     // keeps the memory bounded whatever a program draws.
     QImage flattened;
+
+    // The pixels, as they were before, of what calls made again have drawn since
+    // the layer last showed its changes; compared with the image once control is back
+    // in the event loop, so that only the parts that changed are repainted.
+    struct Before {
+        QRect logical;
+        QRect device;
+        QImage pixels;
+    };
+    std::vector<Before> before;
+    QRegion covered; // device pixels of `before`
+    bool showPosted = false;
+    bool lastDeferred = false;
 };
 
 TraceLayer::TraceLayer(QWidget* owner)
@@ -89,8 +105,14 @@ QRect TraceLayer::draw(Drawing&& drawing)
     QImage& image = this->image();
     DisplayList& list = m_kept->list;
     const std::size_t hash = drawing.hash();
-    if (list.moveToEnd(drawing, hash))
+    m_kept->lastDeferred = false;
+    if (list.moveToEnd(drawing, hash)) {
+        // The same call in the same place covers what it covered the first time.
+        const QRect bounds = list.back().bounds;
+        keepBefore(bounds);
+        m_kept->lastDeferred = true;
         return paintDrawing(image, drawing, m_kept->cells);
+    }
     if (list.size() >= kMostKeptDrawings) {
         // What the layer shows becomes the picture under the drawings to come.
         m_kept->flattened = image.copy();
@@ -100,6 +122,47 @@ QRect TraceLayer::draw(Drawing&& drawing)
     const QRect changed = drawing.bounds;
     list.append(std::move(drawing), hash);
     return changed;
+}
+
+bool TraceLayer::lastDrawDeferred() const
+{
+    return m_kept->lastDeferred;
+}
+
+void TraceLayer::keepBefore(const QRect& logical)
+{
+    Kept& kept = *m_kept;
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRect device = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                                      static_cast<int>(std::floor(logical.top() * ratio))),
+                               QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
+                                      static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
+        & m_image.rect();
+    // Only what no earlier call of this round has drawn over still holds its pixels
+    // from before the round.
+    for (const QRect& part : QRegion(device) - kept.covered)
+        kept.before.push_back({logical, part, m_image.copy(part)});
+    kept.covered += device;
+    if (!kept.showPosted) {
+        kept.showPosted = true;
+        QTimer::singleShot(0, m_owner, [this] { showDeferred(); });
+    }
+}
+
+void TraceLayer::showDeferred()
+{
+    Kept& kept = *m_kept;
+    kept.showPosted = false;
+    const std::vector<Kept::Before> before = std::exchange(kept.before, {});
+    kept.covered = QRegion();
+    for (const Kept::Before& part : before) {
+        // An image made anew since (a new scale, a clear) is shown again whole.
+        const bool same = !m_empty && m_image.rect().contains(part.device)
+            && part.pixels.devicePixelRatio() == m_image.devicePixelRatio()
+            && m_image.copy(part.device) == part.pixels;
+        if (!same)
+            m_owner->update(part.logical);
+    }
 }
 
 void TraceLayer::clear()

@@ -17,13 +17,39 @@
 #include <platform/widgets/form.h>
 #include <platform/widgets/paintbox.h>
 
+#include <QEvent>
 #include <QFontInfo>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
 
 using namespace platform;
+
+namespace {
+
+// The union of the areas a widget has painted since it was last taken.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion take() { return std::exchange(m_painted, QRegion()); }
+    const QRegion& painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_painted;
+};
+
+} // namespace
 
 using testkit::DrawingSheet;
 using testkit::picture;
@@ -60,6 +86,7 @@ private slots:
     void textOutRepeatedGivesTheSamePixels_data();
     void textOutRepeatedGivesTheSamePixels();
     void keptCallsStayBounded();
+    void sameCallAgainRepaintsOnlyWhatChanged();
 };
 
 void TestCanvas::initTestCase()
@@ -510,4 +537,38 @@ void TestCanvas::keptCallsStayBounded()
 }
 
 QTEST_MAIN(TestCanvas)
+// A program that draws the same figure at every tick (the cyclotron's field symbol)
+// has nothing repainted while nothing changes: a call made again in the same place
+// is shown again only where its pixels differ from what they were.
+void TestCanvas::sameCallAgainRepaintsOnlyWhatChanged()
+{
+    DrawingSheet sheet;
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    PaintWatch watch(sheet.box);
+    Canvas* canvas = sheet.canvas();
+    canvas->pen.color = clBlack;
+    canvas->brush.color = clWhite;
+    const QRect symbol(10, 10, 21, 21);
+    canvas->Ellipse(10, 10, 31, 31);
+    QTRY_VERIFY(watch.painted().contains(symbol));
+
+    // The same call again, then a mark elsewhere: once the mark is painted, the
+    // symbol, whose pixels are unchanged, has not been.
+    watch.take();
+    canvas->Ellipse(10, 10, 31, 31);
+    canvas->brush.color = clRed;
+    const QRect mark(80, 60, 9, 9);
+    canvas->Ellipse(80, 60, 89, 69);
+    QTRY_VERIFY(watch.painted().contains(mark));
+    QVERIFY2(!watch.painted().intersects(symbol), "the unchanged symbol was repainted");
+
+    // Drawn over, then drawn again: the symbol's pixels change back, and are shown.
+    canvas->brush.color = clBlue;
+    canvas->Ellipse(20, 20, 41, 41);
+    canvas->brush.color = clWhite;
+    canvas->Ellipse(10, 10, 31, 31);
+    QTRY_VERIFY(watch.painted().contains(QRect(20, 20, 11, 11)));
+    QVERIFY(testkit::sameColour(sheet.trace().pixel(25, 25), clWhite));
+}
+
 #include "tst_canvas.moc"

@@ -40,6 +40,12 @@ public:
     // Draws a canvas's call into the image and keeps it, to be drawn again at another
     // ratio. Returns the logical rectangle it may have changed.
     QRect draw(Drawing&& drawing);
+    // Whether the last draw() was the same call made again in the same place, whose
+    // rectangle the layer shows again itself once control returns to the event loop,
+    // and only where its pixels then differ from what they were before: a program
+    // that draws the same figure at every tick has nothing repainted while nothing
+    // changes. Other drawings are for the caller to show.
+    bool lastDrawDeferred() const;
 
     void clear();
     void clear(const QRect& area);
@@ -70,6 +76,8 @@ private:
 
     void fit();
     void replayInto(QImage& fresh);
+    void keepBefore(const QRect& logical);
+    void showDeferred();
 
     QWidget* m_owner;
     qreal m_scale = 1.0;
