@@ -133,10 +133,11 @@ void TraceLayer::keepBefore(const QRect& logical)
 {
     Kept& kept = *m_kept;
     const qreal ratio = m_image.devicePixelRatio();
-    const QRect device = QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                                      static_cast<int>(std::floor(logical.top() * ratio))),
-                               QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
-                                      static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
+    const QRect device =
+        QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                     static_cast<int>(std::floor(logical.top() * ratio))),
+              QPoint(static_cast<int>(std::ceil((logical.right() + 1) * ratio)) - 1,
+                     static_cast<int>(std::ceil((logical.bottom() + 1) * ratio)) - 1))
         & m_image.rect();
     // Only what no earlier call of this round has drawn over still holds its pixels
     // from before the round.

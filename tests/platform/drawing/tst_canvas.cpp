@@ -19,10 +19,10 @@
 
 #include <QEvent>
 #include <QFontInfo>
-#include <QPaintEvent>
-#include <QRegion>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTest>
 #include <cmath>
 
