@@ -24,7 +24,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 node "$here/generate.mjs" "$tmp"
 
-names=(glyph.bmp)
+names=(glyph.bmp map.bmp)
 for k in $(seq 1 16); do names+=("W$k.bmp"); done
 
 status=0

@@ -4,11 +4,13 @@
 //   node generate.mjs [output-folder]
 //
 // The output folder defaults to globerond/pictures/ at the top of the
-// repository. Seventeen files are written there:
+// repository. Eighteen files are written there:
 //
 //   W1.bmp … W16.bmp  the globe seen from far above the equator, north up,
 //                     turned by 1/16 of a turn from one picture to the next;
-//   glyph.bmp         W1 on a white background, the glyph of the start button.
+//   glyph.bmp         W1 on a white background, the glyph of the start button;
+//   map.bmp           the whole Earth on an equirectangular map, for the
+//                     ground track of the model window.
 //
 // Every pixel is sampled once, at its centre, and given one of three colours:
 // silver off the disc, green for land, blue for sea. The land outline comes
@@ -20,7 +22,7 @@ import { createRequire } from "node:module";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { geoBounds, geoContains } from "d3-geo";
+import { geoBounds, geoContains, geoEquirectangular, geoStream } from "d3-geo";
 import { feature } from "topojson-client";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -168,6 +170,76 @@ function drawGlobe(polygons, width, height, centreLongitude, outside) {
 }
 
 // ---------------------------------------------------------------------------
+// The map
+
+// The map's size: 1024 × 512, a little over a third of a degree per pixel,
+// longitude -180° at the left edge, latitude 90° at the top.
+const MAP_WIDTH = 1024;
+const MAP_HEIGHT = 512;
+
+// The land's outline on the map, as closed rings of pixel coordinates. d3's
+// equirectangular projection cuts each polygon along the 180th meridian and
+// follows its great-circle edges; a ring round a pole (Antarctica) is closed
+// along the map's edge.
+function mapRings(polygons, width, height) {
+  const projection = geoEquirectangular()
+    .scale(width / (2 * Math.PI))
+    .translate([width / 2, height / 2])
+    .precision(0.05);
+  const rings = [];
+  let ring = null;
+  const stream = projection.stream({
+    point(x, y) {
+      ring.push([x, y]);
+    },
+    lineStart() {
+      ring = [];
+    },
+    lineEnd() {
+      if (ring.length > 2) rings.push(ring);
+      ring = null;
+    },
+    polygonStart() {},
+    polygonEnd() {},
+    sphere() {},
+  });
+  for (const poly of polygons) geoStream(poly.geometry, stream);
+  return rings;
+}
+
+// Returns the map's pixels as palette indices, rows from the top: land where the
+// pixel's centre lies inside the outline (its rings taken by the even-odd rule,
+// so that the lakes stay sea), sea elsewhere.
+function drawMap(polygons, width, height) {
+  const crossings = Array.from({ length: height }, () => []);
+  for (const ring of mapRings(polygons, width, height)) {
+    for (let i = 0; i < ring.length; i++) {
+      const [x0, y0] = ring[i];
+      const [x1, y1] = ring[(i + 1) % ring.length];
+      if (y0 === y1) continue;
+      const top = Math.min(y0, y1);
+      const bottom = Math.max(y0, y1);
+      // The rows whose centre line y = row + 0.5 the edge crosses, the edge's
+      // lower end counted and its upper one not.
+      for (let row = Math.max(0, Math.ceil(top - 0.5)); row < height && row + 0.5 < bottom; row++) {
+        const y = row + 0.5;
+        crossings[row].push(x0 + ((y - y0) * (x1 - x0)) / (y1 - y0));
+      }
+    }
+  }
+  const pixels = new Uint8Array(width * height).fill(SEA);
+  for (let row = 0; row < height; row++) {
+    const xs = crossings[row].sort((a, b) => a - b);
+    for (let k = 0; k + 1 < xs.length; k += 2) {
+      const first = Math.max(0, Math.ceil(xs[k] - 0.5));
+      const last = Math.min(width - 1, Math.ceil(xs[k + 1] - 0.5) - 1);
+      for (let col = first; col <= last; col++) pixels[row * width + col] = LAND;
+    }
+  }
+  return pixels;
+}
+
+// ---------------------------------------------------------------------------
 // Windows BMP, 8 bits per pixel, uncompressed, bottom-up rows.
 
 function encodeBmp(width, height, pixels) {
@@ -234,7 +306,8 @@ function main() {
       writeFileSync(resolve(outDir, "glyph.bmp"), encodeBmp(width, height, glyph));
     }
   }
-  console.log(`wrote W1.bmp … W16.bmp and glyph.bmp to ${outDir}`);
+  writeFileSync(resolve(outDir, "map.bmp"), encodeBmp(MAP_WIDTH, MAP_HEIGHT, drawMap(polygons, MAP_WIDTH, MAP_HEIGHT)));
+  console.log(`wrote W1.bmp … W16.bmp, glyph.bmp and map.bmp to ${outDir}`);
 }
 
 main();
