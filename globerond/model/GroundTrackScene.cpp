@@ -1,0 +1,321 @@
+#include "GroundTrackScene.h"
+
+#include "GroundTrackModel.h"
+
+#include <physics/constants.h>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace globerond {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double R = physics::earth::equatorialRadius;
+// The model's steps a whole run is shown in: about 36 s at 25 ticks a second.
+constexpr double kTicksPerRun = 900;
+// Where the globe is seen from, in the stars' frame: 25° above the equator, so that an
+// inclined orbit shows as an ellipse, and 50° west of the orbit's ascending node, so
+// that the node faces the viewer on the right.
+constexpr double kViewLatitude = 25 * pi / 180;
+constexpr double kViewLongitude = -50 * pi / 180;
+// The palette entries of the map's land and sea (tools/earth/generate.mjs).
+constexpr int kLand = 10;
+constexpr int kSea = 12;
+
+double degrees(double radians)
+{
+    return radians * 180 / pi;
+}
+
+const QImage& storedMap()
+{
+    static const QImage map(QStringLiteral(":/globerond/model/map.bmp"));
+    return map;
+}
+
+QColor landColour(const platform::SceneStyle& style)
+{
+    return style.light ? QColor(0xb5, 0xd3, 0x9b) : QColor(0x3f, 0x7a, 0x3a);
+}
+
+QColor seaColour(const platform::SceneStyle& style)
+{
+    return style.light ? QColor(0xd6, 0xe8, 0xf7) : QColor(0x1a, 0x3c, 0x6e);
+}
+
+} // namespace
+
+GroundTrackScene::GroundTrackScene(const GroundTrackModel& model)
+    : m_model(model)
+{
+}
+
+GroundTrackScene::Layout GroundTrackScene::layout(const QRectF& area,
+                                                  const platform::SceneStyle& style) const
+{
+    // The globe and the map at the same height, the map twice as wide: three squares
+    // in a row, with a gap between, each under its title.
+    Layout layout;
+    const QFontMetricsF metrics(style.font);
+    layout.titleHeight = metrics.height() * 1.4;
+    const qreal gap = metrics.height();
+    const qreal height = std::max(1.0,
+                                  std::min((area.width() - 3 * gap) / 3,
+                                           area.height() - layout.titleHeight - 2 * gap));
+    const qreal top = area.top() + (area.height() - height + layout.titleHeight) / 2;
+    const qreal left = area.left() + (area.width() - 3 * height - gap) / 2;
+    layout.globe = QRectF(left, top, height, height);
+    layout.map = QRectF(left + height + gap, top, 2 * height, height);
+    // The orbit fills the square, the Earth to the same scale; a low orbit leaves a
+    // margin round the Earth.
+    const double reach = 1.08 * std::max(m_model.radius(), 1.25 * R);
+    const double scale = height / 2 / reach;
+    const QPointF centre = layout.globe.center();
+    layout.metres = QTransform(scale, 0, 0, -scale, centre.x(), centre.y());
+    return layout;
+}
+
+QPointF GroundTrackScene::mapPoint(const QRectF& map, double latitude, double longitude)
+{
+    return {map.left() + (longitude + 180) / 360 * map.width(),
+            map.top() + (90 - latitude) / 180 * map.height()};
+}
+
+QList<platform::ScenePanel> GroundTrackScene::panels(const QRectF& area) const
+{
+    const Layout parts = layout(area, platform::SceneStyle::forArea(area, false));
+    return {{parts.globe, parts.metres}};
+}
+
+int GroundTrackScene::stepsPerTick() const
+{
+    const double run = std::max(physics::earth::siderealDay, m_model.period());
+    return std::max(1, static_cast<int>(std::lround(run / m_model.timeStep() / kTicksPerRun)));
+}
+
+GroundTrackScene::Vec3 GroundTrackScene::view(const Vec3& p) const
+{
+    const double cl = std::cos(kViewLongitude);
+    const double sl = std::sin(kViewLongitude);
+    const double cb = std::cos(kViewLatitude);
+    const double sb = std::sin(kViewLatitude);
+    return {-sl * p.x + cl * p.y, -sb * cl * p.x - sb * sl * p.y + cb * p.z,
+            cb * cl * p.x + cb * sl * p.y + sb * p.z};
+}
+
+QImage GroundTrackScene::mapPicture(const platform::SceneStyle& style) const
+{
+    if (m_map.isNull() || m_mapLight != style.light) {
+        m_map = storedMap();
+        if (m_map.format() == QImage::Format_Indexed8) {
+            m_map.setColor(kLand, landColour(style).rgb());
+            m_map.setColor(kSea, seaColour(style).rgb());
+        }
+        m_map = m_map.convertToFormat(QImage::Format_RGB32);
+        m_mapLight = style.light;
+    }
+    return m_map;
+}
+
+void GroundTrackScene::paintBackground(QPainter& painter, const QRectF& area,
+                                       const platform::SceneStyle& style) const
+{
+    const Layout parts = layout(area, style);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(parts.map, mapPicture(style));
+    // Parallels and meridians every 30°, the equator and the meridian of Greenwich
+    // marked.
+    const QColor grid = style.light ? QColor(0, 0, 0, 60) : QColor(255, 255, 255, 60);
+    for (int latitude = -60; latitude <= 60; latitude += 30) {
+        painter.setPen(QPen(latitude == 0 ? style.faint : grid, std::max(1.0, style.line / 3)));
+        painter.drawLine(mapPoint(parts.map, latitude, -180), mapPoint(parts.map, latitude, 180));
+    }
+    for (int longitude = -150; longitude <= 150; longitude += 30) {
+        painter.setPen(QPen(longitude == 0 ? style.faint : grid, std::max(1.0, style.line / 3)));
+        painter.drawLine(mapPoint(parts.map, 90, longitude), mapPoint(parts.map, -90, longitude));
+    }
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 3)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(parts.map);
+    // The titles.
+    painter.setPen(style.ink);
+    const QRectF globeTitle(parts.globe.left(), parts.globe.top() - parts.titleHeight,
+                            parts.globe.width(), parts.titleHeight);
+    const QRectF mapTitle(parts.map.left(), parts.map.top() - parts.titleHeight, parts.map.width(),
+                          parts.titleHeight);
+    painter.drawText(globeTitle, Qt::AlignCenter, tr("La Terre vue de l'espace"));
+    painter.drawText(mapTitle, Qt::AlignCenter,
+                     m_model.earthTurns() ? tr("Trace au sol")
+                                          : tr("Trace vue des étoiles (la Terre ne tourne pas)"));
+    painter.restore();
+}
+
+void GroundTrackScene::paintTrace(QPainter& painter, const QRectF& area,
+                                  const platform::SceneStyle& style, int fromStep) const
+{
+    const Layout parts = layout(area, style);
+    const qsizetype count = m_model.rowCount();
+    painter.save();
+    painter.setClipRect(parts.map);
+    painter.setPen(
+        QPen(style.particle(0), style.line * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    // One polyline as long as the track does not cross the 180th meridian; across it,
+    // the segment is drawn on both edges of the map.
+    QPainterPath path;
+    for (qsizetype k = std::max<qsizetype>(1, fromStep + 1); k < count; ++k) {
+        const QList<double> before = m_model.row(k - 1);
+        const QList<double> row = m_model.row(k);
+        const double lat0 = before.at(7);
+        const double lon0 = before.at(8);
+        const double lat1 = row.at(7);
+        double lon1 = row.at(8);
+        if (path.isEmpty())
+            path.moveTo(mapPoint(parts.map, lat0, lon0));
+        if (std::abs(lon1 - lon0) > 180) {
+            const double unwrapped = lon1 + (lon1 < lon0 ? 360 : -360);
+            path.lineTo(mapPoint(parts.map, lat1, unwrapped));
+            path.moveTo(mapPoint(parts.map, lat0, lon0 + (lon1 < lon0 ? -360 : 360)));
+        }
+        path.lineTo(mapPoint(parts.map, lat1, lon1));
+    }
+    painter.drawPath(path);
+    painter.restore();
+}
+
+void GroundTrackScene::paintGlobe(QPainter& painter, const Layout& parts,
+                                  const platform::SceneStyle& style) const
+{
+    // The disc's pixels at the device's resolution, each one's place on the sphere
+    // worked out once per size: turning the Earth is then only a shift in longitude.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const double radius = R * parts.metres.m11();
+    const int side = std::max(1, static_cast<int>(std::ceil(2 * radius * ratio)));
+    const QImage& map = mapPicture(style);
+    if (m_gridSize != QSize(side, side)) {
+        m_gridSize = QSize(side, side);
+        m_gridLatitude = QList<float>(static_cast<qsizetype>(side) * side, -1.0F);
+        m_gridLongitude = QList<float>(static_cast<qsizetype>(side) * side, 0.0F);
+        const double cl = std::cos(kViewLongitude);
+        const double sl = std::sin(kViewLongitude);
+        const double cb = std::cos(kViewLatitude);
+        const double sb = std::sin(kViewLatitude);
+        for (int row = 0; row < side; ++row) {
+            for (int col = 0; col < side; ++col) {
+                const double x = (col + 0.5) / side * 2 - 1;
+                const double y = 1 - (row + 0.5) / side * 2;
+                const double rr = x * x + y * y;
+                if (rr > 1)
+                    continue;
+                const double z = std::sqrt(1 - rr);
+                // Back from the view's axes (right, up, towards the viewer) to the
+                // stars' frame.
+                const double px = -sl * x - sb * cl * y + cb * cl * z;
+                const double py = cl * x - sb * sl * y + cb * sl * z;
+                const double pz = cb * y + sb * z;
+                const qsizetype at = static_cast<qsizetype>(row) * side + col;
+                m_gridLatitude[at] =
+                    static_cast<float>((90 - degrees(std::asin(pz))) / 180 * (map.height() - 1));
+                m_gridLongitude[at] = static_cast<float>(degrees(std::atan2(py, px)));
+            }
+        }
+    }
+    QImage globe(side, side, QImage::Format_ARGB32_Premultiplied);
+    globe.fill(Qt::transparent);
+    const double turned = degrees(m_model.earthAngle(m_model.time()));
+    const int width = map.width();
+    for (int row = 0; row < side; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(globe.scanLine(row));
+        for (int col = 0; col < side; ++col) {
+            const qsizetype at = static_cast<qsizetype>(row) * side + col;
+            const float latitude = m_gridLatitude[at];
+            if (latitude < 0)
+                continue;
+            // The longitude on the Earth under this point of the sky.
+            double longitude = m_gridLongitude[at] - turned + 180;
+            longitude -= 360 * std::floor(longitude / 360);
+            const int x = std::min(width - 1, static_cast<int>(longitude / 360 * width));
+            const auto* source =
+                reinterpret_cast<const QRgb*>(map.constScanLine(static_cast<int>(latitude)));
+            line[col] = source[x];
+        }
+    }
+    globe.setDevicePixelRatio(ratio);
+    const QPointF centre = parts.globe.center();
+    painter.drawImage(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                      globe);
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 3)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void GroundTrackScene::paintNow(QPainter& painter, const QRectF& area,
+                                const platform::SceneStyle& style) const
+{
+    const Layout parts = layout(area, style);
+    const QPointF centre = parts.globe.center();
+    const double scale = parts.metres.m11();
+    const double earth = R * scale;
+    painter.save();
+
+    // The orbit's circle in 3D: its points behind the Earth's disc hidden, those on the
+    // far side but clear of it dotted.
+    const double T = m_model.period();
+    constexpr int kPoints = 360;
+    QPainterPath near;
+    QPainterPath far;
+    QPainterPath* current = nullptr;
+    for (int k = 0; k <= kPoints; ++k) {
+        const GroundTrackModel::Vec3 p = m_model.position(T * k / kPoints);
+        const Vec3 v = view({p.x, p.y, p.z});
+        const QPointF at(centre.x() + v.x * scale, centre.y() - v.y * scale);
+        const bool front = v.z >= 0;
+        const bool hidden = !front && std::hypot(v.x, v.y) * scale < earth;
+        QPainterPath* path = front ? &near : &far;
+        if (hidden) {
+            current = nullptr;
+            continue;
+        }
+        if (path != current)
+            path->moveTo(at);
+        else
+            path->lineTo(at);
+        current = path;
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2), Qt::DotLine));
+    painter.drawPath(far);
+    paintGlobe(painter, parts, style);
+    painter.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
+    painter.drawPath(near);
+
+    // The satellite, and the line to the point under it; behind the Earth, faint.
+    const double t = m_model.time();
+    const GroundTrackModel::Vec3 p = m_model.position(t);
+    const Vec3 v = view({p.x, p.y, p.z});
+    const QPointF at(centre.x() + v.x * scale, centre.y() - v.y * scale);
+    const bool behind = v.z < 0 && std::hypot(v.x, v.y) * scale < earth;
+    QColor colour = style.particle(0);
+    if (behind)
+        colour.setAlpha(90);
+    painter.setPen(QPen(style.ink, std::max(1.0, style.line / 2)));
+    painter.setBrush(colour);
+    painter.drawEllipse(at, style.line * 2.2, style.line * 2.2);
+
+    // The point under the satellite on the map.
+    const GroundTrackModel::GroundPoint ground = m_model.groundPoint(t);
+    const QPointF below = mapPoint(parts.map, ground.latitude, ground.longitude);
+    painter.setBrush(style.particle(0));
+    painter.setPen(QPen(style.ink, std::max(1.0, style.line / 2)));
+    painter.drawEllipse(below, style.line * 2.2, style.line * 2.2);
+    painter.restore();
+}
+
+} // namespace globerond
