@@ -6,8 +6,8 @@
 
 #include <GroundTrackModel.h>
 
-#include <physics/csv.h>
 #include <physics/constants.h>
+#include <physics/csv.h>
 
 #include <QTest>
 

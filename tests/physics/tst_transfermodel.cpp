@@ -5,8 +5,8 @@
 
 #include <TransferModel.h>
 
-#include <physics/csv.h>
 #include <physics/constants.h>
+#include <physics/csv.h>
 #include <physics/quantity.h>
 
 #include <QTest>
