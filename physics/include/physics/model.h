@@ -28,8 +28,10 @@ struct Parameter {
     int shownDecimals = 2;
     QStringList choices{}; // Choice and List: the words taken; Switch: {"off", "on"}
     // Words a Number takes besides a value, each standing for a value the model works
-    // out itself (dv1=hohmann).
+    // out itself (dv1=hohmann), and how a control names each, in the user's language
+    // (a button "Hohmann" beside the slider).
     QStringList keywords{};
+    QStringList keywordLabels{};
 };
 
 // A textbook case: every quantity set at once, and what it asks a student.

@@ -64,6 +64,12 @@ void ModelDrawing::setCaption(const QString& caption)
     update();
 }
 
+void ModelDrawing::redraw()
+{
+    m_cacheValid = false;
+    update();
+}
+
 void ModelDrawing::bringCacheUp()
 {
     const qreal ratio = devicePixelRatioF();

@@ -32,6 +32,8 @@ public:
     void showSteps(int steps);
     // The clock's line, drawn in the top-left corner.
     void setCaption(const QString& caption);
+    // The scene drawn again whole, for a change it made itself (one of its actions).
+    void redraw();
 
     // The distance measured, written as on the drawing; empty without a ruler.
     QString rulerText() const;

@@ -379,6 +379,21 @@ void ModelWindow::showDemonstration()
         m_classroom->showDemonstration();
 }
 
+bool ModelWindow::triggerAction(const QString& id)
+{
+    for (const Scene::Action& action : m_scene->actions()) {
+        if (action.id != id)
+            continue;
+        if (!action.enabled)
+            return false;
+        m_scene->trigger(id);
+        m_drawing->redraw();
+        refreshReadouts();
+        return true;
+    }
+    return false;
+}
+
 // Keys.
 
 bool ModelWindow::focusTakes(const QKeyEvent* key) const
@@ -460,6 +475,14 @@ bool ModelWindow::handleKey(QKeyEvent* key)
     if (code == Qt::Key_C && mods == Qt::ControlModifier) {
         copyPicture();
         return true;
+    }
+    if (none) {
+        for (const Scene::Action& action : m_scene->actions()) {
+            if (action.key != 0 && action.key == code) {
+                triggerAction(action.id);
+                return true;
+            }
+        }
     }
     if (code == Qt::Key_M && none) {
         QTimer::singleShot(0, this, [this] { showDemonstration(); });

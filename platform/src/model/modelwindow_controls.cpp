@@ -98,6 +98,7 @@ struct ModelWindow::ParameterControl {
     QLineEdit* edit = nullptr;
     QComboBox* combo = nullptr;
     QCheckBox* check = nullptr;
+    QList<QPushButton*> keywords; // checked while the value is that keyword's
 };
 
 void ModelWindow::buildPanel()
@@ -122,6 +123,16 @@ void ModelWindow::buildPanel()
     runRow->addWidget(m_runButton, 1);
     runRow->addWidget(m_stepButton, 1);
     column->addLayout(runRow);
+    // The scene's own commands.
+    for (const Scene::Action& action : m_scene->actions()) {
+        auto* button = new QPushButton(action.text, m_panel);
+        button->setObjectName(QStringLiteral("sceneAction_%1").arg(action.id));
+        button->setToolTip(action.tip);
+        button->setCheckable(action.checkable);
+        connect(button, &QPushButton::clicked, this, [this, id = action.id] { triggerAction(id); });
+        column->addWidget(button);
+        m_actionButtons.append(button);
+    }
     if (m_classroom) {
         m_demoButton = new QPushButton(tr("Démonstration"), m_panel);
         m_demoButton->setObjectName(QStringLiteral("modelDemonstration"));
@@ -235,6 +246,27 @@ QWidget* ModelWindow::buildParameter(const physics::Parameter& parameter)
         if (!parameter.shownUnit.isEmpty())
             row->addWidget(new QLabel(parameter.shownUnit, box));
         rows->addLayout(row);
+        // The values the model works out itself, each a button (dv1: Hohmann's).
+        if (!parameter.keywords.isEmpty()) {
+            auto* words = new QHBoxLayout;
+            for (qsizetype k = 0; k < parameter.keywords.size(); ++k) {
+                const QString keyword = parameter.keywords.at(k);
+                auto* button = new QPushButton(k < parameter.keywordLabels.size()
+                                                   ? parameter.keywordLabels.at(k)
+                                                   : keyword,
+                                               box);
+                button->setObjectName(QStringLiteral("keyword_%1_%2").arg(name, keyword));
+                button->setCheckable(true);
+                connect(button, &QPushButton::clicked, this, [this, name, keyword] {
+                    if (!m_updating)
+                        apply(name, keyword);
+                });
+                control->keywords.append(button);
+                words->addWidget(button);
+            }
+            words->addStretch(1);
+            rows->addLayout(words);
+        }
         auto* range = new QLabel(tr("de %1 à %2")
                                      .arg(shownValue(parameter, parameter.minimum),
                                           shownValue(parameter, parameter.maximum)),
@@ -355,6 +387,9 @@ void ModelWindow::refreshControls()
             const double si = m_model->number(p.name);
             control->slider->setValue(sliderPosition(p, si));
             control->edit->setText(numberText(si / p.shownFactor, p.shownDecimals, userLocale()));
+            const QString value = m_model->value(p.name);
+            for (qsizetype k = 0; k < control->keywords.size(); ++k)
+                control->keywords.at(k)->setChecked(value == p.keywords.at(k));
         }
         if (control->combo != nullptr) {
             const QString value = m_model->value(p.name);
@@ -440,6 +475,21 @@ void ModelWindow::refreshReadouts()
     else if (!running())
         caption += tr(" — en pause");
     m_drawing->setCaption(caption);
+    refreshActions();
+}
+
+void ModelWindow::refreshActions()
+{
+    const QList<Scene::Action> actions = m_scene->actions();
+    for (qsizetype k = 0; k < actions.size() && k < m_actionButtons.size(); ++k) {
+        const Scene::Action& action = actions.at(k);
+        QPushButton* button = m_actionButtons.at(k);
+        if (button->text() != action.text)
+            button->setText(action.text);
+        button->setToolTip(action.tip);
+        button->setEnabled(action.enabled);
+        button->setChecked(action.checkable && action.checked);
+    }
 }
 
 void ModelWindow::refreshRunButton()

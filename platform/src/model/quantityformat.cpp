@@ -103,6 +103,31 @@ QString formatQuantity(double value, const QString& unit, int significant, const
     if (value == 0)
         return joined(QStringLiteral("0"), unit);
     const int exponent = roundedExponent(value, significant);
+    // The figures of `value` written out, or with a power of ten past 100 000.
+    const auto plainOrPower = [&](double number, int power) {
+        if (power < 5)
+            return figures(number, power, significant, locale);
+        return figures(number / std::pow(10.0, power), 0, significant, locale)
+            + QStringLiteral(" × 10") + superscript(power);
+    };
+    // Lengths from a kilometre up read in kilometres, as orbits are given (35786 km,
+    // not 35,79 Mm); durations from a second up in seconds, never kiloseconds, with
+    // the hours and minutes beside them from an hour up (5578 s (1 h 33 min)).
+    if (unit == QStringLiteral("m") && exponent >= 3)
+        return joined(exponent < 9 ? figures(value / 1e3, exponent - 3, significant, locale)
+                                   : plainOrPower(value / 1e3, exponent - 3),
+                      QStringLiteral("km"));
+    if (unit == QStringLiteral("s") && exponent >= 0) {
+        QString text = joined(plainOrPower(value, exponent), unit);
+        if (std::abs(value) >= 3600) {
+            long long minutes = std::llround(std::abs(value) / 60);
+            text += QStringLiteral(" (%1%2h%2%3%2min)")
+                        .arg(minutes / 60)
+                        .arg(kNoBreakSpace)
+                        .arg(minutes % 60);
+        }
+        return text;
+    }
     if (takesPrefix(unit)) {
         // Below a metre and down to a centimetre, lengths read in centimetres.
         if (unit == QStringLiteral("m") && exponent >= -2 && exponent < 0)

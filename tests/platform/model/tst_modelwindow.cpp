@@ -160,6 +160,16 @@ void ModelWindowTest::formatsQuantities_data()
                                   << "0.50 %";
     QTest::newRow("zero") << 0.0 << "s" << 3 << "0 s"
                           << "0 s";
+    QTest::newRow("an orbit's altitude in km") << 35786.04e3 << "m" << 5 << "35786 km"
+                                               << "35786 km";
+    QTest::newRow("the Moon's distance in km") << 384.4e6 << "m" << 4 << "384400 km"
+                                               << "384400 km";
+    QTest::newRow("a period in s, hours and minutes") << 5578.2 << "s" << 4 << "5578 s (1 h 33 min)"
+                                                      << "5578 s (1 h 33 min)";
+    QTest::newRow("a day in s") << 110430.0 << "s" << 4 << "1,104 × 10⁵ s (30 h 41 min)"
+                                << "1.104 × 10⁵ s (30 h 41 min)";
+    QTest::newRow("a few seconds") << 2.5 << "s" << 3 << "2,50 s"
+                                   << "2.50 s";
 }
 
 void ModelWindowTest::formatsQuantities()

@@ -82,6 +82,10 @@ public:
     void setExercise(bool on);
     void revealAnswers();
 
+    // Does what the scene's action `id` says (its button, its key), then draws and
+    // reads the run again; false if the scene has no such action enabled now.
+    bool triggerAction(const QString& id);
+
     // The chosen preset's id, or empty where the values are the user's own.
     QString preset() const { return m_preset; }
     bool choosePreset(const QString& id);
@@ -132,6 +136,7 @@ private:
     void refreshControls();
     void refreshReadouts();
     void refreshRunButton();
+    void refreshActions();
     void refreshPresetText();
     // Sets a parameter from a control; false, with the reason on the status line, if
     // the model refused it (the control then shows the old value again).
@@ -159,6 +164,7 @@ private:
     QPushButton* m_runButton = nullptr;
     QPushButton* m_stepButton = nullptr;
     QPushButton* m_demoButton = nullptr;
+    QList<QPushButton*> m_actionButtons;
     QComboBox* m_presets = nullptr;
     QLabel* m_question = nullptr;
     QCheckBox* m_exercise = nullptr;

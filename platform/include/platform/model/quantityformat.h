@@ -12,7 +12,9 @@ namespace platform {
 // or, for a unit that takes no prefix in class (kg, J, m/s), a power of ten once the
 // number leaves 0,001 to 100 000 (3,32 × 10⁻²⁶ kg; 2,19 × 10⁵ m/s). The number and its
 // unit are held together by a no-break space; "%" follows the number as French
-// typography has it, "°" sticks to it.
+// typography has it, "°" sticks to it. Lengths from a kilometre up are written in
+// kilometres (35786 km), and durations from a second up in seconds, followed from an
+// hour up by the hours and minutes they make (18932 s (5 h 16 min)).
 QString formatQuantity(double value, const QString& unit, int significant,
                        const QLocale& locale = QLocale());
 

@@ -69,6 +69,23 @@ public:
     // Every pace of the clock shows the same steps, only sooner or later.
     virtual int stepsPerTick() const { return 1; }
 
+    // Commands of the scene's own, which the window offers as buttons under the run's
+    // and binds to their keys (the transfer's burns, the arrows of its speeds). They
+    // are read again after every tick and every command, so that a text or a state
+    // can follow the run.
+    struct Action {
+        QString id;   // names its button: "sceneAction_<id>"
+        QString text; // in the user's language, as the button reads now
+        QString tip;  // what it does, for the tool tip
+        int key = 0;  // a Qt::Key taken without modifiers, or 0
+        bool enabled = true;
+        bool checkable = false;
+        bool checked = false;
+    };
+    virtual QList<Action> actions() const { return {}; }
+    // Does what the action `id` does; the window then draws and reads the run again.
+    virtual void trigger(const QString& id) { static_cast<void>(id); }
+
     // The whole drawing as it stands: background, the whole trace, what moves.
     void paint(QPainter& painter, const QRectF& area, const SceneStyle& style) const;
 };
