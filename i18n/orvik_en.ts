@@ -356,6 +356,24 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>globerond::GroundTrackScene</name>
+    <message>
+        <location filename="../globerond/model/GroundTrackScene.cpp" line="+153"/>
+        <source>La Terre vue de l&apos;espace</source>
+        <translation>The Earth seen from space</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trace au sol</source>
+        <translation>Ground track</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trace vue des étoiles (la Terre ne tourne pas)</source>
+        <translation>Track seen from the stars (the Earth does not turn)</translation>
+    </message>
+</context>
+<context>
     <name>globerond::TWorldForm</name>
     <message>
         <location filename="../globerond/World_f.ui" line="+9"/>
@@ -723,6 +741,34 @@ Please verify the correct file name was given.</translation>
         <location line="+5"/>
         <source>Le satellite s&apos;éloigne à plus de 400 000 km, au-delà de l&apos;orbite de la Lune, dont l&apos;attraction et celle du Soleil (absentes de ce modèle) ne sont plus négligeables : le calcul s&apos;arrête là.</source>
         <translation>The satellite goes farther than 400,000 km, beyond the Moon&apos;s orbit, where the Moon&apos;s pull and the Sun&apos;s (left out of this model) are no longer negligible: the computation stops there.</translation>
+    </message>
+</context>
+<context>
+    <name>orbites::TransferScene</name>
+    <message>
+        <location filename="../orbites/model/TransferScene.cpp" line="+36"/>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 km/s</source>
+        <translation>%1 km/s</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>orbite visée, %1</source>
+        <translation>target orbit, %1</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Δv₁ = %1</source>
+        <translation>Δv₁ = %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Δv₂ = %1</source>
+        <translation>Δv₂ = %1</translation>
     </message>
 </context>
 <context>
@@ -1441,12 +1487,12 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 %2</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+164"/>
         <source>Fenêtre du modèle</source>
         <translation>Model window</translation>
     </message>
     <message>
-        <location filename="../platform/src/model/modelwindow_controls.cpp" line="+118"/>
+        <location filename="../platform/src/model/modelwindow_controls.cpp" line="+119"/>
         <source>Étape</source>
         <translation>Step</translation>
     </message>
@@ -1456,7 +1502,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>One step of the paused animation (Page Down)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
         <source>Démonstration</source>
         <translation>Demonstration</translation>
     </message>
@@ -1511,7 +1557,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Light background</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+64"/>
         <source>de %1 à %2</source>
         <translation>from %1 to %2</translation>
     </message>
@@ -1526,7 +1572,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>among: %1</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>t = %1</source>
         <translation>t = %1</translation>
     </message>
@@ -1541,7 +1587,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation> — paused</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+21"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
