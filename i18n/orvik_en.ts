@@ -176,6 +176,14 @@ Please verify the correct file name was given.</translation>
     </message>
 </context>
 <context>
+    <name>cyclotron::CyclotronScene</name>
+    <message>
+        <location filename="../cyclotron/model/CyclotronScene.cpp" line="+231"/>
+        <source>u(t)</source>
+        <translation>u(t)</translation>
+    </message>
+</context>
+<context>
     <name>cyclotron::Driver</name>
     <message>
         <location filename="../cyclotron/Driver.cpp" line="+78"/>
@@ -1771,6 +1779,14 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <location line="+11"/>
         <source>À %1 m/s, l&apos;énergie cinétique dépasse 1 % de l&apos;énergie de masse mc² : ce modèle, non relativiste, n&apos;est plus exact.</source>
         <translation>At %1 m/s, the kinetic energy exceeds 1 % of the rest energy mc²: this non-relativistic model is no longer exact.</translation>
+    </message>
+</context>
+<context>
+    <name>spectrographe::SpectrographScene</name>
+    <message>
+        <location filename="../spectrographe/model/SpectrographScene.cpp" line="+205"/>
+        <source>source</source>
+        <translation>source</translation>
     </message>
 </context>
 <context>

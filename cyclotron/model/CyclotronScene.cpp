@@ -1,0 +1,272 @@
+#include "CyclotronScene.h"
+
+#include "CyclotronModel.h"
+
+#include <platform/model/quantityformat.h>
+#include <platform/system/language.h>
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace cyclotron {
+namespace {
+
+// The strip shows this many of the generator's periods.
+constexpr double kStripPeriods = 3;
+// A whole run lasts at most about this many ticks of the window's clock (a minute),
+// and every tick shows at least this many steps, an eighth of a turn.
+constexpr int kMostTicksPerRun = 1500;
+constexpr int kFewestStepsPerTick = 4;
+
+QLocale userLocale()
+{
+    return QLocale(platform::installedLanguage());
+}
+
+// The strip's plot: its labels on the left, the time under it.
+QRectF plotOf(const CyclotronScene::Layout& place)
+{
+    const qreal h = place.lineHeight;
+    return place.strip.adjusted(4.5 * h, h / 2, -h / 2, -h);
+}
+
+qsizetype currentStep(const CyclotronModel& model)
+{
+    return model.rowCount() - 1;
+}
+
+} // namespace
+
+CyclotronScene::CyclotronScene(const CyclotronModel& model)
+    : m_model(model)
+{
+}
+
+CyclotronScene::Layout CyclotronScene::layout(const QRectF& area,
+                                              const platform::SceneStyle& style) const
+{
+    Layout layout;
+    layout.lineHeight = QFontMetricsF(style.font).height();
+    const qreal h = layout.lineHeight;
+    // The dees above, as large as a square allows; the strip below them.
+    const qreal stripHeight = std::max(6 * h, area.height() * 0.24);
+    const qreal side =
+        std::max(10.0, std::min(area.width() - 2 * h, area.height() - stripHeight - 2 * h));
+    layout.dees = QRectF(area.center().x() - side / 2, area.top() + h, side, side);
+    layout.strip = QRectF(area.left() + 2 * h, layout.dees.bottom() + h, area.width() - 4 * h,
+                          area.bottom() - layout.dees.bottom() - 2 * h);
+    const double radius = m_model.number(QStringLiteral("R"));
+    // The dees fill the square but for a margin for their outline and the exit.
+    const qreal scale = (side / 2 - 0.8 * h) / radius;
+    layout.metres = QTransform::fromTranslate(layout.dees.center().x(), layout.dees.center().y());
+    layout.metres.scale(scale, -scale);
+    return layout;
+}
+
+QList<platform::ScenePanel> CyclotronScene::panels(const QRectF& area) const
+{
+    const Layout place = layout(area, platform::SceneStyle::forArea(area, false));
+    return {{place.dees, place.metres}};
+}
+
+int CyclotronScene::stepsPerTick() const
+{
+    const qsizetype steps = m_model.crossings().size() * CyclotronModel::kStepsPerHalfTurn;
+    const auto perTick = static_cast<int>((steps + kMostTicksPerRun - 1) / kMostTicksPerRun);
+    return std::clamp(perTick, kFewestStepsPerTick, CyclotronModel::kStepsPerHalfTurn);
+}
+
+void CyclotronScene::paintBackground(QPainter& painter, const QRectF& area,
+                                     const platform::SceneStyle& style) const
+{
+    const Layout place = layout(area, style);
+    const qreal h = place.lineHeight;
+    const double radius = m_model.number(QStringLiteral("R"));
+    const qreal r = radius * place.metres.m11();
+    const QPointF centre = place.dees.center();
+    // The gap, drawn a little wider than the model's, which takes it as of no width.
+    const qreal gap = std::max(2 * style.line, r * 0.03);
+    painter.save();
+    QColor inside = style.faint;
+    inside.setAlpha(40);
+    painter.setBrush(inside);
+    painter.setPen(QPen(style.ink, style.line, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    // Each dee is its half of the disc of radius R, less the gap: their rims are
+    // where the particle leaves.
+    QPainterPath disc;
+    disc.addEllipse(centre, r, r);
+    QPainterPath right;
+    right.addRect(QRectF(centre.x() + gap / 2, centre.y() - r - 1, r + 1, 2 * r + 2));
+    QPainterPath left;
+    left.addRect(QRectF(centre.x() - gap / 2 - r - 1, centre.y() - r - 1, r + 1, 2 * r + 2));
+    painter.drawPath(disc.intersected(right));
+    painter.drawPath(disc.intersected(left));
+    // B out of the page, over the dees.
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+    painter.setBrush(Qt::NoBrush);
+    const qreal symbol = std::max(4.0, h / 4);
+    for (const QPointF at : {QPointF(-0.55, 0.55), QPointF(0.55, 0.55), QPointF(-0.55, -0.55),
+                             QPointF(0.55, -0.55), QPointF(-0.75, 0), QPointF(0.75, 0)}) {
+        const QPointF p = place.metres.map(at * radius);
+        painter.drawEllipse(p, symbol, symbol);
+        painter.save();
+        painter.setBrush(style.faint);
+        painter.drawEllipse(p, symbol / 4, symbol / 4);
+        painter.restore();
+    }
+    const QLocale locale = userLocale();
+    painter.setPen(style.ink);
+    painter.drawText(QRectF(place.dees.left(), place.dees.bottom() - 1.2 * h,
+                            place.dees.width() / 2, h),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("B = %1  ⊙")
+                         .arg(platform::formatQuantity(m_model.number(QStringLiteral("B")),
+                                                       QStringLiteral("T"), 3, locale)));
+    painter.drawText(QRectF(place.dees.right() - place.dees.width() / 2,
+                            place.dees.bottom() - 1.2 * h, place.dees.width() / 2, h),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("R = %1").arg(
+                         platform::formatQuantity(radius, QStringLiteral("m"), 3, locale)));
+    painter.restore();
+}
+
+void CyclotronScene::paintTrace(QPainter& painter, const QRectF& area,
+                                const platform::SceneStyle& style, int fromStep) const
+{
+    const qsizetype now = currentStep(m_model);
+    if (now <= fromStep)
+        return;
+    const Layout place = layout(area, style);
+    // Thin enough that the last turns, a fraction of a millimetre apart, still show
+    // as a spiral rather than a disc.
+    const qreal width = std::max(1.0, style.line / 2.5);
+    QPainterPath path;
+    for (qsizetype k = fromStep; k <= now; ++k) {
+        const CyclotronModel::State s = m_model.state(k);
+        const QPointF at = place.metres.map(QPointF(s.x, s.y));
+        if (k == fromStep)
+            path.moveTo(at);
+        else
+            path.lineTo(at);
+    }
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style.particle(0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.restore();
+}
+
+void CyclotronScene::paintNow(QPainter& painter, const QRectF& area,
+                              const platform::SceneStyle& style) const
+{
+    const Layout place = layout(area, style);
+    const qsizetype now = currentStep(m_model);
+    const CyclotronModel::State s = m_model.state(now);
+    const QPointF at = place.metres.map(QPointF(s.x, s.y));
+    painter.save();
+    if (m_model.finished() && m_model.exits()) {
+        // Out by the exit: on along its last direction.
+        const double speed = std::hypot(s.vx, s.vy);
+        if (speed > 0) {
+            const QPointF direction(s.vx / speed, -s.vy / speed);
+            painter.setPen(QPen(style.particle(0), style.line, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(at, at + direction * place.lineHeight * 2.5);
+        }
+    }
+    painter.setPen(QPen(style.background, std::max(1.0, style.line / 2)));
+    painter.setBrush(style.particle(0));
+    painter.drawEllipse(at, 2 * style.line, 2 * style.line);
+    painter.restore();
+    paintStrip(painter, place, style);
+}
+
+QPointF CyclotronScene::stripPoint(const Layout& place, double t, double u) const
+{
+    const QRectF plot = plotOf(place);
+    const auto [start, end] = stripWindow(m_model.time());
+    const double voltage = m_model.number(QStringLiteral("U"));
+    return {plot.left() + (t - start) / (end - start) * plot.width(),
+            plot.center().y() - u / voltage * plot.height() / 2};
+}
+
+std::pair<double, double> CyclotronScene::stripWindow(double t) const
+{
+    const double period = 1.0 / m_model.generatorFrequency();
+    const double span = kStripPeriods * period;
+    const double start = std::max(0.0, t - span);
+    return {start, start + span};
+}
+
+void CyclotronScene::paintStrip(QPainter& painter, const Layout& place,
+                                const platform::SceneStyle& style) const
+{
+    const QRectF strip = place.strip;
+    if (strip.height() < 2 * place.lineHeight || strip.width() < 4 * place.lineHeight)
+        return;
+    const qreal h = place.lineHeight;
+    const double now = m_model.time();
+    const auto [start, end] = stripWindow(now);
+    const double voltage = m_model.number(QStringLiteral("U"));
+    const QRectF plot = plotOf(place);
+    const auto toPixels = [&](double t, double u) { return stripPoint(place, t, u); };
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    // The axes: time along the middle, ±U marked.
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+    painter.drawLine(QPointF(plot.left(), plot.center().y()),
+                     QPointF(plot.right(), plot.center().y()));
+    painter.drawLine(plot.topLeft(), plot.bottomLeft());
+    painter.setPen(style.ink);
+    const QLocale locale = userLocale();
+    const QString top = platform::formatQuantity(voltage, QStringLiteral("V"), 3, locale);
+    painter.drawText(QRectF(strip.left(), plot.top() - h / 2, 4.2 * h, h),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+") + top);
+    painter.drawText(QRectF(strip.left(), plot.bottom() - h / 2, 4.2 * h, h),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("−") + top);
+    painter.drawText(QRectF(strip.left(), plot.center().y() - h / 2, 4.2 * h, h),
+                     Qt::AlignRight | Qt::AlignVCenter, tr("u(t)"));
+    // The generator's voltage over the window, the part still to come fainter.
+    const int samples = std::max(60, static_cast<int>(plot.width() / 3));
+    QPainterPath past;
+    QPainterPath future;
+    for (int n = 0; n <= samples; ++n) {
+        const double t = start + (end - start) * n / samples;
+        const QPointF p = toPixels(t, m_model.gapVoltage(t));
+        QPainterPath& curve = t <= now ? past : future;
+        if (curve.elementCount() == 0) {
+            if (&curve == &future && past.elementCount() > 0)
+                curve.moveTo(past.currentPosition());
+            else
+                curve.moveTo(p);
+        }
+        curve.lineTo(p);
+    }
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+    painter.drawPath(future);
+    painter.setPen(QPen(style.ink, style.line * 0.75));
+    painter.drawPath(past);
+    // The crossings so far, on the curve: those that accelerated the particle in
+    // the accent colour, those that slowed it hollow.
+    for (const CyclotronModel::Crossing& crossing : m_model.crossings()) {
+        if (crossing.time > now)
+            break;
+        if (crossing.time < start)
+            continue;
+        const QPointF p = toPixels(crossing.time, m_model.gapVoltage(crossing.time));
+        const qreal dot = 1.6 * style.line;
+        painter.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
+        painter.setBrush(crossing.gain >= 0 ? QBrush(style.accent) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(p, dot, dot);
+    }
+    // Now.
+    painter.setPen(QPen(style.particle(0), std::max(1.0, style.line / 2), Qt::DashLine));
+    const qreal x = toPixels(now, 0).x();
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    painter.restore();
+}
+
+} // namespace cyclotron

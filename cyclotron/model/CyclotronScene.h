@@ -1,0 +1,56 @@
+#pragma once
+
+#include <platform/model/scene.h>
+
+#include <QCoreApplication>
+
+class QPainter;
+
+namespace cyclotron {
+
+class CyclotronModel;
+
+// The cyclotron drawn to scale from its model: the two dees of radius R on either
+// side of the gap, B's direction (⊙, out of the page), the particle's spiral of
+// half-circles from the source to the exit, and the particle itself. Under the dees,
+// a strip shows the gap's voltage u(t) over the generator's last periods, each
+// crossing of the gap marked where it fell on the curve: on a crest while the
+// generator is tuned, sliding along it when it is not, until the particle is slowed.
+class CyclotronScene : public platform::Scene {
+    Q_DECLARE_TR_FUNCTIONS(cyclotron::CyclotronScene)
+
+public:
+    explicit CyclotronScene(const CyclotronModel& model);
+
+    void paintBackground(QPainter& painter, const QRectF& area,
+                         const platform::SceneStyle& style) const override;
+    void paintTrace(QPainter& painter, const QRectF& area, const platform::SceneStyle& style,
+                    int fromStep) const override;
+    void paintNow(QPainter& painter, const QRectF& area,
+                  const platform::SceneStyle& style) const override;
+    QList<platform::ScenePanel> panels(const QRectF& area) const override;
+    int stepsPerTick() const override;
+
+    // Where things lie in a drawing of `area`.
+    struct Layout {
+        QRectF dees;       // the square holding the dees, drawn to scale
+        QTransform metres; // metres → pixels: the centre of the dees at the origin, y up
+        QRectF strip;      // the curve u(t)
+        qreal lineHeight = 0;
+    };
+    Layout layout(const QRectF& area, const platform::SceneStyle& style) const;
+
+    // The time window the strip shows at the run's time t: the generator's last
+    // periods, from the start of the run until it has lasted that long.
+    std::pair<double, double> stripWindow(double t) const;
+    // Where the strip draws the voltage u at the time t, at the run's time now.
+    QPointF stripPoint(const Layout& place, double t, double u) const;
+
+private:
+    void paintStrip(QPainter& painter, const Layout& place,
+                    const platform::SceneStyle& style) const;
+
+    const CyclotronModel& m_model;
+};
+
+} // namespace cyclotron
