@@ -386,7 +386,10 @@ bool ModelWindow::triggerAction(const QString& id)
             continue;
         if (!action.enabled)
             return false;
-        m_scene->trigger(id);
+        if (m_scene->trigger(id)) {
+            restart();
+            return true;
+        }
         m_drawing->redraw();
         refreshReadouts();
         return true;

@@ -83,7 +83,8 @@ public:
     void revealAnswers();
 
     // Does what the scene's action `id` says (its button, its key), then draws and
-    // reads the run again; false if the scene has no such action enabled now.
+    // reads the run again, from its start if the action asks; false if the scene has
+    // no such action enabled now.
     bool triggerAction(const QString& id);
 
     // The chosen preset's id, or empty where the values are the user's own.

@@ -84,7 +84,13 @@ public:
     };
     virtual QList<Action> actions() const { return {}; }
     // Does what the action `id` does; the window then draws and reads the run again.
-    virtual void trigger(const QString& id) { static_cast<void>(id); }
+    // True where the action changed how the run goes from its start (the window then
+    // starts it again), false where it acted on the run as it stands.
+    virtual bool trigger(const QString& id)
+    {
+        static_cast<void>(id);
+        return false;
+    }
 
     // The whole drawing as it stands: background, the whole trace, what moves.
     void paint(QPainter& painter, const QRectF& area, const SceneStyle& style) const;
