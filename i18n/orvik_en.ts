@@ -273,7 +273,12 @@ Please verify the correct file name was given.</translation>
         <translation>Altitude of the orbit</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Géostationnaire</source>
+        <translation>Geostationary</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Inclinaison sur l&apos;équateur</source>
         <translation>Inclination to the equator</translation>
     </message>
@@ -546,7 +551,12 @@ Please verify the correct file name was given.</translation>
         <translation>Burn at the perigee, Δv₁</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
+        <source>Hohmann</source>
+        <translation>Hohmann</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Allumage à l&apos;apogée, Δv₂</source>
         <translation>Burn at the apogee, Δv₂</translation>
     </message>
@@ -556,7 +566,12 @@ Please verify the correct file name was given.</translation>
         <translation>Altitude of the target orbit</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+8"/>
+        <source>Géostationnaire</source>
+        <translation>Geostationary</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Orbite basse de 200 km → géostationnaire (Hohmann)</source>
         <translation>Low orbit at 200 km → geostationary (Hohmann)</translation>
     </message>
@@ -764,12 +779,62 @@ Please verify the correct file name was given.</translation>
         <translation>%1 km/s</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+70"/>
+        <source>Allumage Δv₁ en cours</source>
+        <translation>Δv₁ burn under way</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allumer Δv₁ (A)</source>
+        <translation>Fire Δv₁ (A)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Δv₂ prévu à l&apos;apogée</source>
+        <translation>Δv₂ due at the apogee</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allumer Δv₂ à l&apos;apogée (A)</source>
+        <translation>Fire Δv₂ at the apogee (A)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Allumages faits</source>
+        <translation>Burns done</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Le moteur donne Δv₁ sur l&apos;orbite de parking, puis Δv₂ au passage suivant à l&apos;apogée</source>
+        <translation>The engine gives Δv₁ on the parking orbit, then Δv₂ at the next passage at the apogee</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allumages automatiques</source>
+        <translation>Automatic burns</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Δv₁ après un tour de l&apos;orbite de parking, Δv₂ à l&apos;apogée suivante, sans rien demander ; la course reprend du début</source>
+        <translation>Δv₁ after one turn of the parking orbit, Δv₂ at the next apogee, without asking; the run starts over</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vitesses aux apsides (V)</source>
+        <translation>Speeds at the apsides (V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>La vitesse au périgée et à l&apos;apogée de l&apos;orbite, en flèches à l&apos;échelle</source>
+        <translation>The speed at the perigee and at the apogee of the orbit, as arrows to scale</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>orbite visée, %1</source>
         <translation>target orbit, %1</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+87"/>
         <source>Δv₁ = %1</source>
         <translation>Δv₁ = %1</translation>
     </message>
@@ -1495,7 +1560,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 %2</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+167"/>
         <source>Fenêtre du modèle</source>
         <translation>Model window</translation>
     </message>

@@ -58,6 +58,7 @@ QList<Parameter> GroundTrackModel::parameters() const
     altitude.shownFactor = 1e3;
     altitude.shownDecimals = 0;
     altitude.keywords = {kGeostationary};
+    altitude.keywordLabels = {tr("Géostationnaire")};
 
     Parameter inclination;
     inclination.name = QStringLiteral("inclination");

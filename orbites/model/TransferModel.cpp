@@ -80,6 +80,7 @@ QList<Parameter> TransferModel::parameters() const
     dv1.shownFactor = 1e3;
     dv1.shownDecimals = 3;
     dv1.keywords = {kHohmann};
+    dv1.keywordLabels = {tr("Hohmann")};
 
     Parameter dv2 = dv1;
     dv2.name = QStringLiteral("dv2");
@@ -95,6 +96,7 @@ QList<Parameter> TransferModel::parameters() const
     target.shownFactor = 1e3;
     target.shownDecimals = 0;
     target.keywords = {kGeostationary};
+    target.keywordLabels = {tr("Géostationnaire")};
 
     return {altitude, dv1, dv2, target};
 }

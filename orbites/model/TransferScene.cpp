@@ -97,6 +97,55 @@ QPainterPath conic(const kepler::Orbit& orbit, double reach)
 TransferScene::TransferScene(TransferModel& model)
     : m_model(model)
 {
+    m_model.setBurnsOnRequest(true);
+}
+
+QList<platform::Scene::Action> TransferScene::actions() const
+{
+    Action burn;
+    burn.id = QStringLiteral("burn");
+    burn.key = Qt::Key_A;
+    const int next = m_model.nextBurn();
+    const bool armed = m_model.burnArmed();
+    if (next == 1)
+        burn.text = armed ? tr("Allumage Δv₁ en cours") : tr("Allumer Δv₁ (A)");
+    else if (next == 2)
+        burn.text = armed ? tr("Δv₂ prévu à l'apogée") : tr("Allumer Δv₂ à l'apogée (A)");
+    else
+        burn.text = tr("Allumages faits");
+    burn.tip = tr("Le moteur donne Δv₁ sur l'orbite de parking, puis Δv₂ au passage suivant "
+                  "à l'apogée");
+    burn.enabled = next != 0 && !armed && m_model.burnsOnRequest();
+
+    Action automatic;
+    automatic.id = QStringLiteral("automatic");
+    automatic.text = tr("Allumages automatiques");
+    automatic.tip = tr("Δv₁ après un tour de l'orbite de parking, Δv₂ à l'apogée suivante, "
+                       "sans rien demander ; la course reprend du début");
+    automatic.checkable = true;
+    automatic.checked = !m_model.burnsOnRequest();
+
+    Action speeds;
+    speeds.id = QStringLiteral("speeds");
+    speeds.key = Qt::Key_V;
+    speeds.text = tr("Vitesses aux apsides (V)");
+    speeds.tip = tr("La vitesse au périgée et à l'apogée de l'orbite, en flèches à l'échelle");
+    speeds.checkable = true;
+    speeds.checked = m_speeds;
+    return {burn, automatic, speeds};
+}
+
+bool TransferScene::trigger(const QString& id)
+{
+    if (id == QLatin1String("burn"))
+        m_model.requestBurn();
+    if (id == QLatin1String("speeds"))
+        m_speeds = !m_speeds;
+    if (id != QLatin1String("automatic"))
+        return false;
+    // Another way of firing: the run from its start.
+    m_model.setBurnsOnRequest(!m_model.burnsOnRequest());
+    return true;
 }
 
 double TransferScene::extent() const
@@ -173,8 +222,17 @@ void TransferScene::paintTrace(QPainter& painter, const QRectF& area,
     // The path flown, one polyline per orbit: a segment joins each row to the one
     // before, in the colour of the orbit its row is on.
     qsizetype k = std::max<qsizetype>(1, fromStep + 1);
+    if (k >= count)
+        return;
     painter.save();
     painter.setBrush(Qt::NoBrush);
+    // Each orbit the satellite has come onto since, whole and faint, under its path:
+    // the orbit a burn gives is seen at once.
+    const int first = fromStep <= 0 ? 1 : static_cast<int>(m_model.row(fromStep).at(10)) + 1;
+    const int last = static_cast<int>(m_model.row(count - 1).at(10));
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2), Qt::DotLine));
+    for (int orbit = first; orbit <= last; ++orbit)
+        painter.drawPath(toPixels.map(conic(m_model.legs().at(orbit - 1).orbit, 3 * extent())));
     while (k < count) {
         const QList<double> first = m_model.row(k - 1);
         const int orbit = static_cast<int>(m_model.row(k).at(10));
@@ -212,11 +270,7 @@ void TransferScene::paintNow(QPainter& painter, const QRectF& area,
     const QFontMetricsF metrics(style.font);
     painter.save();
 
-    // The whole orbit the satellite is on, faint, under everything else.
     const kepler::Orbit& orbit = m_model.legs().last().orbit;
-    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2), Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(toPixels.map(conic(orbit, 3 * extent())));
 
     // The Earth to scale, its meridian of longitude 0 where the turning has taken it.
     const qreal earth = R * scale;
