@@ -90,6 +90,11 @@ step "The programs, in $build"
 logs=$build/logs
 mkdir -p "$logs"
 host_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+# A build folder configured against another Qt (its options or its patch changed)
+# starts again from a fresh configuration.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "$qt_prefix" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 # Qt's own toolchain file chains Emscripten's and finds the host's tools.
 "$qt_prefix/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
