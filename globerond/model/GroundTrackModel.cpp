@@ -297,7 +297,7 @@ QList<Readout> GroundTrackModel::readouts() const
          4,
          true,
          {}},
-        {QStringLiteral("revolutions"), tr("Tours effectués"), now[9], QString(), 3, false, {}},
+        {QStringLiteral("revolutions"), tr("Tours effectués"), now[9], QString(), 1, false, {}},
         {QStringLiteral("latitude"), tr("Latitude"), now[7], QStringLiteral("°"), 4, false, {}},
         {QStringLiteral("longitude"), tr("Longitude"), now[8], QStringLiteral("°"), 4, false, {}},
     };
