@@ -2,10 +2,10 @@
 
 #include "ui_World_f.h"
 
+#include <platform/core/events.h>
 #include <platform/core/timer.h>
 #include <platform/drawing/bitmap.h>
 #include <platform/widgets/form.h>
-#include <platform/widgets/mouse.h>
 
 #include <memory>
 #include <vector>

@@ -2,9 +2,7 @@
 
 #include "platform/core/events.h"
 
-#include <QChar>
 #include <QObject>
-#include <functional>
 
 class QKeyEvent;
 class QWidget;
