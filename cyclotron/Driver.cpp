@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "model/CyclotronModel.h"
+
 #include "Unit1.h"
 
 #include <platform/core/timer.h>
@@ -103,6 +105,11 @@ QString Driver::progress()
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();
+}
+
+std::unique_ptr<physics::Model> Driver::createModel()
+{
+    return std::make_unique<CyclotronModel>();
 }
 
 } // namespace cyclotron

@@ -186,7 +186,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>cyclotron::Driver</name>
     <message>
-        <location filename="../cyclotron/Driver.cpp" line="+78"/>
+        <location filename="../cyclotron/Driver.cpp" line="+80"/>
         <source>sur « Cliquez ! » : lance la particule, ou la relance</source>
         <translation>on “Click!”: starts the particle, or starts it again</translation>
     </message>
@@ -870,7 +870,7 @@ Please verify the correct file name was given.</translation>
         <translation>“%1” is not a value in %2 (a number, then the unit with or without a prefix: p n µ m c k M G)</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>grandeur inconnue « %1 » : %2</source>
         <translation>unknown quantity “%1”: %2</translation>
     </message>
@@ -944,7 +944,7 @@ Please verify the correct file name was given.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../platform/src/app/app.cpp" line="+45"/>
+        <location filename="../platform/src/app/app.cpp" line="+51"/>
         <source>%1 : aucun affichage où ouvrir une fenêtre (DISPLAY n&apos;est pas défini) ; lancez-le depuis une session de bureau, ou dans un affichage virtuel : xvfb-run -a %1</source>
         <translation>%1: no display to open a window on (DISPLAY is not set); run it from a desktop session, or in a virtual display: xvfb-run -a %1</translation>
     </message>
@@ -1102,6 +1102,43 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>  --model               le modèle, en grandeurs réelles, au lieu de la démonstration
+</source>
+        <translation>  --model               the model, in real quantities, instead of the demonstration
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  --set NOM=VALEUR      une grandeur du modèle, en unités SI avec préfixe (B=250mT,
+                        U=20kV) ; se répète : %1
+</source>
+        <translation>  --set NAME=VALUE      a quantity of the model, in SI units with a prefix (B=250mT,
+                        U=20kV); may be repeated: %1
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  --preset NOM          part d&apos;un préréglage du modèle : %1
+</source>
+        <translation>  --preset NAME         starts from one of the model&apos;s presets: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  --csv FICHIER         calcule la course sans fenêtre et l&apos;écrit en CSV (- : la sortie)
+</source>
+        <translation>  --csv FILE            computes the run without a window and writes it as CSV (-: the output)
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  --readouts            calcule la course sans fenêtre et écrit ses résultats en CSV
+</source>
+        <translation>  --readouts            computes the run without a window and prints its results as CSV
+</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>  -h, --help            cette aide
 </source>
@@ -1116,7 +1153,16 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Chaque option une fois au plus, sauf --set ; une valeur s&apos;écrit collée à son nom
+(--zoom=2) ou après lui, sans blanc autour, en majuscules ou en minuscules (slow, EN).
+</source>
+        <translation>Each option at most once, but --set; a value is joined to its option (--zoom=2)
+or follows it, with no blank around it, in capitals or small letters (slow, EN).
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Chaque option une fois au plus ; une valeur s&apos;écrit collée à son nom (--zoom=2)
 ou après lui, sans blanc autour, en majuscules ou en minuscules (slow, EN).
 </source>
@@ -1146,7 +1192,22 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
+        <source>préréglage « %1 » inconnu : %2</source>
+        <translation>unknown preset “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>--set « %1 » : il faut NOM=VALEUR, comme B=1T</source>
+        <translation>--set “%1”: NAME=VALUE is needed, such as B=1T</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--csv attend un nom de fichier</source>
+        <translation>--csv needs a file name</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>option inconnue « %1%2 »</source>
         <translation>unknown option &quot;%1%2&quot;</translation>
     </message>
@@ -1174,6 +1235,16 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <location line="+10"/>
         <source>%1 : %2 (%1 --help donne la liste des options)</source>
         <translation>%1: %2 (%1 --help lists the options)</translation>
+    </message>
+    <message>
+        <location filename="../platform/src/app/app.cpp" line="+206"/>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>le fichier « %1 » n&apos;a pas pu être écrit : %2</source>
+        <translation>the file “%1” could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -1673,7 +1744,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 <context>
     <name>spectrographe::Driver</name>
     <message>
-        <location filename="../spectrographe/Driver.cpp" line="+74"/>
+        <location filename="../spectrographe/Driver.cpp" line="+76"/>
         <source>démarre l&apos;animation, la met en pause ou la rejoue</source>
         <translation>starts the animation, pauses it or plays it again</translation>
     </message>

@@ -132,6 +132,7 @@ void TestQuantity::numberText_data()
     QTest::newRow("every digit kept") << 1.0 / 3.0 << "0.3333333333333333";
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("a negative zero is 0") << -0.0 << "0";
 }
 
 void TestQuantity::numberText()

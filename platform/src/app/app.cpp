@@ -6,6 +6,12 @@
 #include "core/os.h"
 #include "platform/drawing/fpmode.h"
 
+#include "platform/classroom/optiontable.h"
+#include "platform/system/outputfile.h"
+
+#include <physics/csv.h>
+#include <physics/model.h>
+
 #include <QFile>
 #include <QIcon>
 #include <QStringList>
@@ -202,13 +208,15 @@ QString ApplicationArguments::display() const
 }
 
 int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind,
-                    ClassroomOptions* options, ProgramUsage (*usage)())
+                    ClassroomOptions* options, ProgramUsage (*usage)(),
+                    std::unique_ptr<physics::Model> (*model)())
 {
     // The program's facts are read after the translations are installed, in the
     // language they are printed in.
     const auto read = [&](const QStringList& given) {
-        return readCommandLine(given, QString::fromUtf8(program), kind,
-                               usage != nullptr ? usage() : ProgramUsage{});
+        ProgramUsage facts = usage != nullptr ? usage() : ProgramUsage{};
+        facts.model = model;
+        return readCommandLine(given, QString::fromUtf8(program), kind, facts);
     };
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
@@ -239,6 +247,40 @@ int takeCommandLine(int argc, char** argv, const char* program, ProgramKind kind
         return line.status;
     *options = line.options;
     return -1;
+}
+
+int runModelHeadless(std::unique_ptr<physics::Model> (*create)(), const ClassroomOptions& options,
+                     const char* program, const QString& language)
+{
+    // A core application alone, for the translations of what may be said.
+    static int coreArgc = 1;
+    static char* coreArgv[] = {const_cast<char*>(program), nullptr};
+    const QCoreApplication core(coreArgc, coreArgv);
+    installLanguage(language);
+    const QString name = QString::fromUtf8(program);
+    const auto fail = [&name](const QString& why) {
+        printLine(CommandLine::tr("%1 : %2").arg(name, why));
+        return 2;
+    };
+    const std::unique_ptr<physics::Model> model = create();
+    QString why;
+    if (!applyModelOptions(*model, options, &why))
+        return fail(why);
+    while (model->step()) { }
+    if (options.csv == QLatin1String("-")) {
+        std::fputs(physics::runCsv(*model).constData(), stdout);
+    } else if (!options.csv.isEmpty()) {
+        // Whole or not at all: a run cut short by a full disk leaves the name as it was.
+        OutputFile file(options.csv);
+        const QByteArray data = physics::runCsv(*model);
+        if (!file.open() || file.device()->write(data) != data.size() || !file.commit())
+            return fail(CommandLine::tr("le fichier « %1 » n'a pas pu être écrit : %2")
+                            .arg(shownValue(options.csv, -1), file.reason()));
+    }
+    if (options.readouts)
+        std::fputs(physics::readoutsCsv(model->readouts()).constData(), stdout);
+    std::fflush(stdout);
+    return 0;
 }
 
 QString startLanguage(const ClassroomOptions& options)

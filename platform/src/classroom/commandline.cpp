@@ -1,7 +1,9 @@
 #include "platform/classroom/commandline.h"
 
 #include "platform/classroom/optiontable.h"
+
 #include "platform/system/language.h"
+#include <physics/model.h>
 
 #include <QCoreApplication>
 #include <cmath>
@@ -14,6 +16,15 @@ namespace {
 // style, mirrored layouts) would undo what the programs' windows are; they are
 // refused as any unknown option.
 const char* const kQtValueOptions[] = {"platform", "display"};
+
+// The presets a model has, as an error line lists them.
+QString presetIds(const physics::Model& model)
+{
+    QStringList ids;
+    for (const physics::Preset& preset : model.presets())
+        ids << preset.id;
+    return ids.join(QStringLiteral(", "));
+}
 
 // The zoom a value names: 1 to 4, with a point or a comma (1.5, 1,5).
 std::optional<qreal> zoomFromText(const QString& text)
@@ -61,6 +72,18 @@ QString keysHelp(ProgramKind kind, bool editBox)
 }
 
 } // namespace
+
+bool applyModelOptions(physics::Model& model, const ClassroomOptions& options, QString* error)
+{
+    if (!options.preset.isEmpty() && !model.applyPreset(options.preset, error))
+        return false;
+    for (const auto& [name, value] : options.sets) {
+        if (!model.set(name, value, error))
+            return false;
+    }
+    model.restart();
+    return true;
+}
 
 std::optional<QString> languageFromName(const QString& name)
 {
@@ -116,11 +139,38 @@ QString commandLineHelp(const QString& program, ProgramKind kind, const ProgramU
     text += CommandLine::tr("  --lang LANGUE         la langue des textes : %1 (par défaut, celle "
                             "du système)\n")
                 .arg(availableLanguages().join(QStringLiteral(", ")));
+    if (usage.model != nullptr) {
+        const std::unique_ptr<physics::Model> model = usage.model();
+        QStringList names;
+        for (const physics::Parameter& parameter : model->parameters())
+            names << parameter.name;
+        QStringList presets;
+        for (const physics::Preset& preset : model->presets())
+            presets << preset.id;
+        text +=
+            CommandLine::tr("  --model               le modèle, en grandeurs réelles, au lieu de "
+                            "la démonstration\n");
+        text += CommandLine::tr("  --set NOM=VALEUR      une grandeur du modèle, en unités SI avec "
+                                "préfixe (B=250mT,\n"
+                                "                        U=20kV) ; se répète : %1\n")
+                    .arg(names.join(QStringLiteral(", ")));
+        text += CommandLine::tr("  --preset NOM          part d'un préréglage du modèle : %1\n")
+                    .arg(presets.join(QStringLiteral(", ")));
+        text += CommandLine::tr("  --csv FICHIER         calcule la course sans fenêtre et l'écrit "
+                                "en CSV (- : la sortie)\n");
+        text += CommandLine::tr("  --readouts            calcule la course sans fenêtre et écrit "
+                                "ses résultats en CSV\n");
+    }
     text += CommandLine::tr("  -h, --help            cette aide\n");
     text += CommandLine::tr("  -v, --version         la version\n");
-    text += CommandLine::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
-                            "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
-                            "en minuscules (slow, EN).\n");
+    if (usage.model != nullptr)
+        text += CommandLine::tr("Chaque option une fois au plus, sauf --set ; une valeur s'écrit "
+                                "collée à son nom\n(--zoom=2) ou après lui, sans blanc autour, en "
+                                "majuscules ou en minuscules (slow, EN).\n");
+    else
+        text += CommandLine::tr("Chaque option une fois au plus ; une valeur s'écrit collée à son "
+                                "nom (--zoom=2)\nou après lui, sans blanc autour, en majuscules ou "
+                                "en minuscules (slow, EN).\n");
     text += QStringLiteral("\n");
     return text + keysHelp(kind, usage.editBox);
 }
@@ -207,6 +257,61 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                 return QString();
             }};
         table.options.append(speed);
+    }
+    // The model's options, checked on a model of the program's own: the preset
+    // first, as the table's order has it, then each value over it.
+    std::unique_ptr<physics::Model> model = usage.model != nullptr ? usage.model() : nullptr;
+    if (model) {
+        const auto implyModel = [&result]() { result.options.model = true; };
+        table.options.append(
+            {.names = {QStringLiteral("model")}, .read = [implyModel](const QString&) {
+                 implyModel();
+                 return QString();
+             }});
+        table.options.append({.names = {QStringLiteral("preset")},
+                              .takesValue = true,
+                              .read = [&](const QString& value) {
+                                  QString why;
+                                  if (!model->applyPreset(value, &why))
+                                      return CommandLine::tr("préréglage « %1 » inconnu : %2")
+                                          .arg(shownValue(value), presetIds(*model));
+                                  implyModel();
+                                  result.options.preset = value;
+                                  return QString();
+                              }});
+        table.options.append(
+            {.names = {QStringLiteral("set")},
+             .takesValue = true,
+             .read =
+                 [&](const QString& value) {
+                     const qsizetype equals = value.indexOf(QLatin1Char('='));
+                     if (equals <= 0)
+                         return CommandLine::tr("--set « %1 » : il faut NOM=VALEUR, comme B=1T")
+                             .arg(shownValue(value));
+                     const QString name = value.left(equals);
+                     const QString text = value.mid(equals + 1);
+                     QString why;
+                     if (!model->set(name, text, &why))
+                         return why;
+                     implyModel();
+                     result.options.sets.append({name, text});
+                     return QString();
+                 },
+             .repeatable = true});
+        table.options.append({.names = {QStringLiteral("csv")},
+                              .takesValue = true,
+                              .read = [&](const QString& value) {
+                                  if (value.isEmpty())
+                                      return CommandLine::tr("--csv attend un nom de fichier");
+                                  implyModel();
+                                  result.options.csv = value;
+                                  return QString();
+                              }});
+        table.options.append({.names = {QStringLiteral("readouts")}, .read = [&](const QString&) {
+                                  implyModel();
+                                  result.options.readouts = true;
+                                  return QString();
+                              }});
     }
     // The application object reads these itself.
     for (const char* name : kQtValueOptions)

@@ -109,8 +109,10 @@ OptionFault readOptions(const QStringList& arguments, const OptionTable& table)
     }
 
     // Each option once, under whichever of its names: a second one would leave a
-    // doubt as to which was meant.
+    // doubt as to which was meant. A repeatable option gathers its values instead.
     for (const Given& first : given) {
+        if (table.options.at(first.option).repeatable)
+            continue;
         const auto sameOption = [&first](const Given& other) {
             return other.option == first.option;
         };
@@ -141,25 +143,26 @@ OptionFault readOptions(const QStringList& arguments, const OptionTable& table)
         return fault(OptionFault::Kind::Argument, QString(), others.constFirst());
     }
     for (qsizetype k = 0; k < table.options.size(); ++k) {
-        const std::optional<QString> value = valueOf(k);
-        if (!value)
-            continue;
-        const QString reason = table.options.at(k).read(*value);
-        if (!reason.isEmpty())
-            return refused(reason);
+        // Each value of a repeatable option, in the order given.
+        for (const Given& one : given) {
+            if (one.option != k)
+                continue;
+            const QString reason = table.options.at(k).read(one.value);
+            if (!reason.isEmpty())
+                return refused(reason);
+        }
     }
     return {};
 }
 
-QString shownValue(const QString& value)
+QString shownValue(const QString& value, qsizetype longest)
 {
     // Enough to recognise what was typed; a value as long as a page would drown
     // the line it is named in.
-    constexpr qsizetype kLongest = 32;
     QString shown;
     qsizetype characters = 0;
     for (const char32_t c : value.toUcs4()) {
-        if (characters == kLongest) {
+        if (characters == longest) {
             shown += QStringLiteral("…");
             break;
         }

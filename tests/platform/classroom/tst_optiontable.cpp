@@ -93,6 +93,19 @@ void TestOptionTable::grammar_data()
         << QStringList{"--help", "--bogus"} << false << true << unknown << "--bogus"
         << QStringList{};
 
+    // A repeatable option: the one exception to "at most once".
+    QTest::newRow("a repeatable option, each value in the order given")
+        << QStringList{"-D", "a", "--name", "x", "--define=b", "-D", "c"} << false << true << none
+        << "" << QStringList{"arguments:", "name x", "define a", "define b", "define c"};
+    QTest::newRow("a repeatable option's refused value stops the reading there")
+        << QStringList{"-D", "a", "-D", "?", "-D", "c"} << false << true << refused << "bad define"
+        << QStringList{"arguments:", "define a", "define ?"};
+    QTest::newRow("a repeatable option left without its last value")
+        << QStringList{"-D", "a", "-D"} << false << true << noValue << "-D" << QStringList{};
+    QTest::newRow("the others still once beside it")
+        << QStringList{"-D", "a", "--size", "1", "-D", "b", "--size", "2"} << false << true
+        << repeated << "--size" << QStringList{};
+
     // Arguments that are not options.
     QTest::newRow("- is one, and all after --")
         << QStringList{"-", "--", "--q", "--"} << false << true << none << ""
@@ -140,6 +153,14 @@ void TestOptionTable::grammar()
                  note(QStringLiteral("name ") + value);
                  return value == QLatin1String("?") ? QStringLiteral("bad name") : QString();
              }},
+        {.names = {"D", "define"},
+         .takesValue = true,
+         .read =
+             [&](const QString& value) {
+                 note(QStringLiteral("define ") + value);
+                 return value == QLatin1String("?") ? QStringLiteral("bad define") : QString();
+             },
+         .repeatable = true},
     };
     if (takesArguments) {
         table.readArguments = [&](const QStringList& given) {

@@ -26,7 +26,25 @@ struct ClassroomOptions {
     Pace pace = Pace::Normal;
     // The language chosen with --lang; empty where the system's locale decides.
     QString language;
+
+    // A program with a quantitative model: --model shows its window in place of the
+    // demonstration's, from the preset (--preset) and the values (--set, in the
+    // order given) asked for; --csv and --readouts run it to its end without any
+    // window and write its data to a file (standard output for "-") or its readouts
+    // to the standard output. --set, --preset, --csv and --readouts imply --model.
+    bool model = false;
+    QString preset;
+    QList<std::pair<QString, QString>> sets;
+    QString csv;
+    bool readouts = false;
+    // Whether the model runs without a window.
+    bool headless() const { return !csv.isEmpty() || readouts; }
 };
+
+// Sets `model` as `options` ask: the preset, then each --set in its order. False, and
+// why in the user's language, at the first value refused; the command line has
+// checked them already, on a model of the same program.
+bool applyModelOptions(physics::Model& model, const ClassroomOptions& options, QString* error);
 
 // The outcome of reading a program's command line: either the options to start
 // with, or a text to print and the status to end with, before any window opens.

@@ -13,6 +13,8 @@ namespace platform {
 // option or is joined to it with `=`; an option that takes no value refuses one.
 // The words of each fault are the reader's own (the programs speak the user's
 // language, the tools English), so a fault comes back as what it is, not as a text.
+// One kind of option is the exception to "at most once": a repeatable one, which
+// gathers values (--set B=1T --set U=20kV).
 
 // One option of a table.
 struct OptionDescription {
@@ -28,6 +30,8 @@ struct OptionDescription {
     // --help and --version: once such an option is taken in, nothing more of the
     // line is read, neither the arguments nor the other options' values.
     bool endsReading = false;
+    // May be given more than once: `read` takes each value in the order given.
+    bool repeatable = false;
 };
 
 // How a table's options are written.
@@ -55,7 +59,8 @@ struct OptionFault {
         Unknown,     // an option that the table does not hold
         ValueToFlag, // a value joined to an option that takes none (--fullscreen=1)
         NoValue,     // an option that takes a value given last, without one
-        Repeated,    // an option given more than once, under one name or two
+        Repeated,    // an option given more than once, under one name or two, that
+                     // is not repeatable
         Argument,    // an argument that is not an option, where the table takes none
         Refused,     // a value or an argument that its reader refused: see `reason`
     };
@@ -83,7 +88,8 @@ OptionFault readOptions(const QStringList& arguments, const OptionTable& table);
 
 // A value from the command line as an error line names it: control characters
 // written as escapes (\n, \e, \x07), so that the line stays one line and sends the
-// terminal nothing, and a long value cut after its first characters.
-QString shownValue(const QString& value);
+// terminal nothing, and a long value cut after its first `longest` characters (a
+// file's name is shown whole, with -1).
+QString shownValue(const QString& value, qsizetype longest = 32);
 
 } // namespace platform

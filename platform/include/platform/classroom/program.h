@@ -2,6 +2,11 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
+
+namespace physics {
+class Model;
+}
 
 namespace platform {
 
@@ -27,6 +32,10 @@ struct GestureUse {
 struct ProgramUsage {
     QList<GestureUse> gestures;
     bool editBox = false;
+    // Makes the program's quantitative model, where it has one: the command line
+    // then takes the model's options (--model, --set, --preset, --csv, --readouts)
+    // and checks their values against it, and --help tells of them.
+    std::unique_ptr<physics::Model> (*model)() = nullptr;
 };
 
 } // namespace platform
