@@ -1102,7 +1102,7 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>  --model               le modèle, en grandeurs réelles, au lieu de la démonstration
 </source>
         <translation>  --model               the model, in real quantities, instead of the demonstration
@@ -1192,17 +1192,17 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>préréglage « %1 » inconnu : %2</source>
         <translation>unknown preset “%1”: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>--set « %1 » : il faut NOM=VALEUR, comme B=1T</source>
         <translation>--set “%1”: NAME=VALUE is needed, such as B=1T</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>--csv attend un nom de fichier</source>
         <translation>--csv needs a file name</translation>
     </message>
@@ -1242,7 +1242,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>le fichier « %1 » n&apos;a pas pu être écrit : %2</source>
         <translation>the file “%1” could not be written: %2</translation>
     </message>

@@ -262,12 +262,13 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
     // first, as the table's order has it, then each value over it.
     std::unique_ptr<physics::Model> model = usage.model != nullptr ? usage.model() : nullptr;
     if (model) {
-        const auto implyModel = [&result]() { result.options.model = true; };
-        table.options.append(
-            {.names = {QStringLiteral("model")}, .read = [implyModel](const QString&) {
-                 implyModel();
-                 return QString();
-             }});
+        // Every one of them asks for the model. The readers run later, in
+        // readOptions(), and so take only what outlives this block: `result` and
+        // `model`.
+        table.options.append({.names = {QStringLiteral("model")}, .read = [&](const QString&) {
+                                  result.options.model = true;
+                                  return QString();
+                              }});
         table.options.append({.names = {QStringLiteral("preset")},
                               .takesValue = true,
                               .read = [&](const QString& value) {
@@ -275,7 +276,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                                   if (!model->applyPreset(value, &why))
                                       return CommandLine::tr("préréglage « %1 » inconnu : %2")
                                           .arg(shownValue(value), presetIds(*model));
-                                  implyModel();
+                                  result.options.model = true;
                                   result.options.preset = value;
                                   return QString();
                               }});
@@ -293,7 +294,7 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                      QString why;
                      if (!model->set(name, text, &why))
                          return why;
-                     implyModel();
+                     result.options.model = true;
                      result.options.sets.append({name, text});
                      return QString();
                  },
@@ -303,12 +304,12 @@ CommandLine readCommandLine(const QStringList& arguments, const QString& program
                               .read = [&](const QString& value) {
                                   if (value.isEmpty())
                                       return CommandLine::tr("--csv attend un nom de fichier");
-                                  implyModel();
+                                  result.options.model = true;
                                   result.options.csv = value;
                                   return QString();
                               }});
         table.options.append({.names = {QStringLiteral("readouts")}, .read = [&](const QString&) {
-                                  implyModel();
+                                  result.options.model = true;
                                   result.options.readouts = true;
                                   return QString();
                               }});
