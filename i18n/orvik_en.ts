@@ -957,7 +957,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::CommandLine</name>
     <message>
-        <location filename="../platform/src/classroom/commandline.cpp" line="+90"/>
+        <location filename="../platform/src/classroom/commandline.cpp" line="+113"/>
         <source>lente (× 1/4)</source>
         <translation>slow (× 1/4)</translation>
     </message>
@@ -972,7 +972,7 @@ Please verify the correct file name was given.</translation>
         <translation>normal</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-70"/>
         <source>Touches
 </source>
         <translation>Keys
@@ -1060,7 +1060,7 @@ select and copy the count while the animation is paused; typed text does not las
 </translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+62"/>
         <source>Utilisation : %1 [options]
 </source>
         <translation>Usage: %1 [options]
@@ -1192,7 +1192,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>unknown speed &quot;%1&quot;: slow, normal or fast</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>préréglage « %1 » inconnu : %2</source>
         <translation>unknown preset “%1”: %2</translation>
     </message>
