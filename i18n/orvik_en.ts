@@ -1920,7 +1920,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 <context>
     <name>spectrographe::SpectrographScene</name>
     <message>
-        <location filename="../spectrographe/model/SpectrographScene.cpp" line="+205"/>
+        <location filename="../spectrographe/model/SpectrographScene.cpp" line="+208"/>
         <source>source</source>
         <translation>source</translation>
     </message>
