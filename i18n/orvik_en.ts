@@ -870,7 +870,7 @@ Please verify the correct file name was given.</translation>
         <translation>“%1” is not a value in %2 (a number, then the unit with or without a prefix: p n µ m c k M G)</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+97"/>
         <source>grandeur inconnue « %1 » : %2</source>
         <translation>unknown quantity “%1”: %2</translation>
     </message>
