@@ -516,6 +516,33 @@ try {
     await page.close();
   }
 
+  // A phone turned with the help open: the help stays, whole on the turned page.
+  {
+    const { page, log } = await open(`${serverUrl}/cyclotron.html`, { touch: true, width: 412, height: 915 });
+    const box = await (await page.$('#bar button[data-command="help"]')).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForFunction(() => window.orvik.status().help === true, { timeout: 10000 }).catch(() => {});
+    const upright = await status(page);
+    await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 1, hasTouch: true });
+    await page.waitForFunction((scale) => window.orvik.status().scale !== scale, { timeout: 10000 }, upright.scale).catch(() => {});
+    const screenSize = async () => page.evaluate(() => {
+      const canvas = document.querySelector('#screen canvas').getBoundingClientRect();
+      return [canvas.width, canvas.height];
+    });
+    const [width, height] = await screenSize();
+    const inside = (area) => area && area[0] >= 0 && area[1] >= 0 && area[0] + area[2] <= width && area[1] + area[3] <= height;
+    await page.waitForFunction((w, h) => {
+      const area = window.orvik.status().helpArea;
+      return area && area[0] >= 0 && area[1] >= 0 && area[0] + area[2] <= w && area[1] + area[3] <= h;
+    }, { timeout: 10000 }, width, height).catch(() => {});
+    const turned = await status(page);
+    check('phone turned with the help open: the help stays, whole on the turned page',
+      turned.help === true && inside(turned.helpArea) && turned.scale !== upright.scale,
+      JSON.stringify([turned.help, turned.helpArea, width, height]));
+    check('phone turned with the help open: no error in the console', log.errors.length === 0, log.errors.join(' | '));
+    await page.close();
+  }
+
   // A phone turned: the finished trace is kept, redrawn at the new scale.
   for (const program of ['globerond', 'spectrographe']) {
     const { page } = await open(`${serverUrl}/${program}.html?speed=fast`, { touch: true, width: 412, height: 915 });
