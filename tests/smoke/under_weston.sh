@@ -69,4 +69,9 @@ if [ -n "$xwayland" ]; then
   export DISPLAY=$display
 fi
 
-"$@"
+# UNDER_WESTON_PRELOAD: libraries preloaded into the command alone, not the compositor.
+if [ -n "${UNDER_WESTON_PRELOAD:-}" ]; then
+  LD_PRELOAD="$UNDER_WESTON_PRELOAD${LD_PRELOAD:+ $LD_PRELOAD}" "$@"
+else
+  "$@"
+fi
