@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "model/GroundTrackModel.h"
+
 #include "World_f.h"
 
 #include <platform/core/timer.h>
@@ -111,6 +113,11 @@ QString Driver::progress()
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TWorldForm, Driver>>();
+}
+
+std::unique_ptr<physics::Model> Driver::createModel()
+{
+    return std::make_unique<GroundTrackModel>();
 }
 
 } // namespace globerond

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace physics {
+class Model;
+}
+
 namespace globerond {
 
 class TWorldForm;
@@ -37,6 +41,9 @@ public:
     // What the pointer does on the window, for the help; --help reads it too,
     // before any window exists.
     static platform::ProgramUsage programUsage();
+    // The program's quantitative model, in real units (model/GroundTrackModel.h), for its model
+    // window and the headless command line.
+    static std::unique_ptr<physics::Model> createModel();
     QString progress() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "model/TransferModel.h"
+
 #include "Unit1.h"
 
 #include <platform/core/timer.h>
@@ -108,6 +110,11 @@ QString Driver::progress()
 std::unique_ptr<platform::Demonstration> createDemonstration()
 {
     return std::make_unique<platform::OwnedDemonstration<TForm1, Driver>>();
+}
+
+std::unique_ptr<physics::Model> Driver::createModel()
+{
+    return std::make_unique<TransferModel>();
 }
 
 } // namespace orbites
