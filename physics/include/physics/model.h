@@ -27,6 +27,9 @@ struct Parameter {
     double shownFactor = 1;
     int shownDecimals = 2;
     QStringList choices{}; // Choice and List: the words taken; Switch: {"off", "on"}
+    // A Choice's words as its control names them, in the user's language, one per
+    // word ("la Terre" for earth); the words themselves where there are none.
+    QStringList choiceLabels{};
     // Words a Number takes besides a value, each standing for a value the model works
     // out itself (dv1=hohmann), and how a control names each, in the user's language
     // (a button "Hohmann" beside the slider).

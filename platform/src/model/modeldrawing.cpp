@@ -150,7 +150,11 @@ void ModelDrawing::paintScaleBar(QPainter& painter, const SceneStyle& style) con
     painter.drawLine(right - QPointF(0, tick), right + QPointF(0, tick));
     const QString text =
         formatQuantity(length, QStringLiteral("m"), 1, QLocale(installedLanguage()));
-    painter.drawText(QRectF(left.x(), left.y() - tick - metrics.height(), bar, metrics.height()),
+    // Over the bar, or, where the bar is shorter than its length's text, ending
+    // with it at the panel's side.
+    const qreal width = std::max(bar, metrics.horizontalAdvance(text) + 2);
+    painter.drawText(QRectF(right.x() - width, left.y() - tick - metrics.height(), width,
+                            metrics.height()),
                      Qt::AlignHCenter | Qt::AlignBottom, text);
     painter.restore();
 }

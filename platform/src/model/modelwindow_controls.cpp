@@ -145,6 +145,10 @@ void ModelWindow::buildPanel()
     auto* presetLabel = new QLabel(tr("Cas du manuel"), m_panel);
     m_presets = new QComboBox(m_panel);
     m_presets->setObjectName(QStringLiteral("modelPresets"));
+    // A long case's name is cut in the closed list, not the panel widened past the
+    // window's side; the open list shows it whole.
+    m_presets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_presets->setMinimumContentsLength(16);
     presetLabel->setBuddy(m_presets);
     m_presets->addItem(tr("Valeurs choisies"), QString());
     for (const physics::Preset& preset : m_model->presets())
@@ -323,10 +327,14 @@ QWidget* ModelWindow::buildParameter(const physics::Parameter& parameter)
         label->setBuddy(control->combo);
         rows->addWidget(control->combo);
         if (parameter.kind == physics::Parameter::Kind::Choice) {
-            control->combo->addItems(parameter.choices);
+            for (qsizetype k = 0; k < parameter.choices.size(); ++k)
+                control->combo->addItem(k < parameter.choiceLabels.size()
+                                            ? parameter.choiceLabels.at(k)
+                                            : parameter.choices.at(k),
+                                        parameter.choices.at(k));
             connect(control->combo, &QComboBox::activated, this, [this, control](int index) {
                 if (!m_updating)
-                    apply(control->parameter.name, control->combo->itemText(index));
+                    apply(control->parameter.name, control->combo->itemData(index).toString());
             });
         } else {
             // The sets the textbook cases use, and any other typed in.
@@ -396,7 +404,7 @@ void ModelWindow::refreshControls()
             if (control->combo->isEditable())
                 control->combo->setEditText(value);
             else
-                control->combo->setCurrentIndex(control->combo->findText(value));
+                control->combo->setCurrentIndex(control->combo->findData(value));
         }
         if (control->check != nullptr) {
             const QString value = m_model->value(p.name);
