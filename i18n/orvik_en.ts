@@ -255,7 +255,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>globerond::Driver</name>
     <message>
-        <location filename="../globerond/Driver.cpp" line="+90"/>
+        <location filename="../globerond/Driver.cpp" line="+92"/>
         <source>sur le globe ou son bouton : démarre la journée du satellite, ou l&apos;arrête</source>
         <translation>on the globe or its button: starts the satellite&apos;s day, or stops it</translation>
     </message>
@@ -288,7 +288,17 @@ Please verify the correct file name was given.</translation>
         <translation>Track seen from</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>la Terre qui tourne</source>
+        <translation>the turning Earth</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>les étoiles</source>
+        <translation>the stars</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Station spatiale internationale (420 km, 51,6°)</source>
         <translation>International Space Station (420 km, 51.6°)</translation>
     </message>
@@ -462,7 +472,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>orbites::Driver</name>
     <message>
-        <location filename="../orbites/Driver.cpp" line="+80"/>
+        <location filename="../orbites/Driver.cpp" line="+82"/>
         <source>démarre l&apos;animation, ou la met en pause</source>
         <translation>starts the animation, or pauses it</translation>
     </message>
@@ -829,12 +839,12 @@ Please verify the correct file name was given.</translation>
         <translation>The speed at the perigee and at the apogee of the orbit, as arrows to scale</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>orbite visée, %1</source>
         <translation>target orbit, %1</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>Δv₁ = %1</source>
         <translation>Δv₁ = %1</translation>
     </message>
@@ -1661,7 +1671,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>Textbook cases</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Valeurs choisies</source>
         <translation>Values chosen</translation>
     </message>
@@ -1711,7 +1721,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>%1: %2 is out of range, from %3 to %4; the value stays %5.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+43"/>
         <source>parmi : %1</source>
         <translation>among: %1</translation>
     </message>

@@ -75,6 +75,7 @@ QList<Parameter> GroundTrackModel::parameters() const
     frame.label = tr("Trace vue depuis");
     frame.kind = Parameter::Kind::Choice;
     frame.choices = {kEarth, kStars};
+    frame.choiceLabels = {tr("la Terre qui tourne"), tr("les étoiles")};
 
     return {altitude, inclination, frame};
 }

@@ -196,7 +196,8 @@ void TransferScene::paintBackground(QPainter& painter, const QRectF& area,
     const QTransform toPixels = metresToPixels(area);
     const double scale = toPixels.m11();
     const QPointF centre = area.center();
-    // The orbit aimed at, dashed, named at its top.
+    // The orbit aimed at, dashed, named inside it at its lower right, clear of the
+    // clock's line and the scale bar at the top.
     const double target = m_model.targetRadius();
     if (target < extent()) {
         painter.save();
@@ -206,10 +207,11 @@ void TransferScene::paintBackground(QPainter& painter, const QRectF& area,
         painter.setPen(style.faint);
         const QFontMetricsF metrics(style.font);
         const QString label = tr("orbite visée, %1").arg(kilometres(target - R));
-        painter.drawText(QRectF(centre.x() - area.width() / 2,
-                                centre.y() - target * scale - metrics.height() * 1.1, area.width(),
-                                metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignBottom, label);
+        const QPointF corner = centre + QPointF(1, 1) * (target * scale * std::sqrt(0.5));
+        const qreal width = metrics.horizontalAdvance(label) + 2;
+        painter.drawText(QRectF(corner - QPointF(width + metrics.height() / 2, metrics.height()),
+                                QSizeF(width, metrics.height())),
+                         Qt::AlignRight | Qt::AlignBottom, label);
         painter.restore();
     }
 }
