@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "model/GroundTrackModel.h"
+#include "model/GroundTrackScene.h"
 
 #include "World_f.h"
 
@@ -118,6 +119,11 @@ std::unique_ptr<platform::Demonstration> createDemonstration()
 std::unique_ptr<physics::Model> Driver::createModel()
 {
     return std::make_unique<GroundTrackModel>();
+}
+
+std::unique_ptr<platform::Scene> Driver::createScene(physics::Model& model)
+{
+    return std::make_unique<GroundTrackScene>(dynamic_cast<const GroundTrackModel&>(model));
 }
 
 } // namespace globerond

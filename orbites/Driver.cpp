@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "model/TransferModel.h"
+#include "model/TransferScene.h"
 
 #include "Unit1.h"
 
@@ -115,6 +116,11 @@ std::unique_ptr<platform::Demonstration> createDemonstration()
 std::unique_ptr<physics::Model> Driver::createModel()
 {
     return std::make_unique<TransferModel>();
+}
+
+std::unique_ptr<platform::Scene> Driver::createScene(physics::Model& model)
+{
+    return std::make_unique<TransferScene>(dynamic_cast<TransferModel&>(model));
 }
 
 } // namespace orbites
