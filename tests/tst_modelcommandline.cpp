@@ -6,6 +6,7 @@
 
 #include <CyclotronModel.h>
 #include <SpectrographModel.h>
+#include <TransferModel.h>
 
 #include <physics/csv.h>
 #include <platform/classroom/commandline.h>
@@ -71,6 +72,7 @@ private slots:
     void valuesReachTheModel();
     void helpTellsTheModelsOptions();
     void headlessSpectrograph();
+    void headlessTransfer();
     void headlessFaults_data();
     void headlessFaults();
 };
@@ -168,11 +170,11 @@ void TestModelCommandLine::faults_data()
         << "cyclotron" << QStringList{"--csv", "a", "--csv", "b"}
         << "l'option --csv est donnée plusieurs fois";
     QTest::newRow("a program without a model: --model unknown")
-        << "orbites" << QStringList{"--model"} << "option inconnue « --model »";
+        << "lanceval" << QStringList{"--model"} << "option inconnue « --model »";
     QTest::newRow("a program without a model: --set unknown")
-        << "globerond" << QStringList{"--set", "B=1T"} << "option inconnue « --set »";
+        << "lanceval" << QStringList{"--set", "B=1T"} << "option inconnue « --set »";
     QTest::newRow("a program without a model: --csv unknown")
-        << "orbites" << QStringList{"--csv", "x.csv"} << "option inconnue « --csv »";
+        << "lanceval" << QStringList{"--csv", "x.csv"} << "option inconnue « --csv »";
 }
 
 void TestModelCommandLine::faults()
@@ -239,7 +241,7 @@ void TestModelCommandLine::helpTellsTheModelsOptions()
     QVERIFY(help.contains(QStringLiteral("neon, hydrogen, chlorine, uranium")));
     QVERIFY(help.contains(QStringLiteral("Chaque option une fois au plus, sauf --set")));
     // A program without a model tells none of it, and the rule as ever.
-    const QString plain = read("orbites", {"--help"}).output;
+    const QString plain = read("lanceval", {"--help"}).output;
     QVERIFY(!plain.contains(QStringLiteral("--model")));
     QVERIFY(!plain.contains(QStringLiteral("--set")));
     QVERIFY(plain.contains(QStringLiteral("Chaque option une fois au plus ;")));
@@ -284,6 +286,61 @@ void TestModelCommandLine::headlessSpectrograph()
     const QByteArray readouts = process.readAllStandardOutput();
     QCOMPARE(readouts, physics::readoutsCsv(model.readouts()));
     QVERIFY(readouts.contains("\nEk1,1000,eV\n"));
+}
+
+void TestModelCommandLine::headlessTransfer()
+{
+    // The real orbites: --set dv1=hohmann --set dv2=hohmann runs the whole transfer,
+    // each burn fired at its apsis, and its CSV and readouts tell the same run.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("transfer.csv"));
+    const QStringList sets = {"--set",       "altitude=300km", "--set",
+                              "dv1=hohmann", "--set",          "dv2=hohmann"};
+    QProcess process;
+    process.setProcessEnvironment(noDisplay());
+    process.start(ORBITES_EXECUTABLE, sets + QStringList{"--csv", file});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray data = written.readAll();
+    const QList<QByteArray> lines = data.trimmed().split('\n');
+    QVERIFY(lines.first().startsWith("t (s),x (m),y (m),vx (m/s),vy (m/s),altitude (m),v (m/s)"));
+    // The parking orbit, the transfer ellipse, the final circle, in that order.
+    QList<int> orbits;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const int orbit = lines.at(k).split(',').constLast().toInt();
+        if (orbits.isEmpty() || orbits.constLast() != orbit)
+            orbits.append(orbit);
+    }
+    QCOMPARE(orbits, (QList<int>{1, 2, 3}));
+    const QList<QByteArray> last = lines.constLast().split(',');
+    QVERIFY(std::abs(last.at(5).toDouble() - 35786e3) < 1e3);
+
+    process.start(ORBITES_EXECUTABLE, sets + QStringList{"--readouts"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QMap<QByteArray, double> readouts;
+    for (const QByteArray& line : process.readAllStandardOutput().trimmed().split('\n')) {
+        const QList<QByteArray> fields = line.split(',');
+        readouts.insert(fields.at(0), fields.at(1).toDouble());
+    }
+    // The end of the same run, and the transfer Wikipedia works out ("Hohmann transfer
+    // orbit", example: from 300 km, 2.42 and 1.46 km/s).
+    QCOMPARE(readouts.value("t"), last.at(0).toDouble());
+    QCOMPARE(readouts.value("v"), last.at(6).toDouble());
+    QVERIFY(std::abs(readouts.value("dv1") - 2420) < 10);
+    QVERIFY(std::abs(readouts.value("dv2") - 1460) < 10);
+    // Exactly the run the model computes here.
+    orbites::TransferModel model;
+    for (qsizetype k = 0; k + 1 < sets.size(); k += 2) {
+        const QString set = sets.at(k + 1);
+        QVERIFY(model.set(set.section('=', 0, 0), set.section('=', 1), nullptr));
+    }
+    while (model.step()) { }
+    QCOMPARE(data, physics::runCsv(model));
 }
 
 void TestModelCommandLine::headlessFaults_data()

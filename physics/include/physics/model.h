@@ -47,7 +47,9 @@ struct Preset {
 };
 
 // A computed quantity, in SI units. `electronvolts` is set for an energy that a
-// textbook gives in eV too.
+// textbook gives in eV too. A quantity that has no value now (the period of an open
+// orbit, a row of a table not reached yet) is NaN: a dash in the window, nan in the
+// readouts' lines.
 struct Readout {
     QString name{};  // as --readouts prints it: "R1", "f", "Ek_exit"
     QString label{}; // in the user's language
