@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "model/CyclotronModel.h"
+#include "model/CyclotronScene.h"
 
 #include "Unit1.h"
 
@@ -110,6 +111,11 @@ std::unique_ptr<platform::Demonstration> createDemonstration()
 std::unique_ptr<physics::Model> Driver::createModel()
 {
     return std::make_unique<CyclotronModel>();
+}
+
+std::unique_ptr<platform::Scene> Driver::createScene(physics::Model& model)
+{
+    return std::make_unique<CyclotronScene>(dynamic_cast<const CyclotronModel&>(model));
 }
 
 } // namespace cyclotron

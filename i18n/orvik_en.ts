@@ -186,7 +186,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>cyclotron::Driver</name>
     <message>
-        <location filename="../cyclotron/Driver.cpp" line="+80"/>
+        <location filename="../cyclotron/Driver.cpp" line="+81"/>
         <source>sur « Cliquez ! » : lance la particule, ou la relance</source>
         <translation>on “Click!”: starts the particle, or starts it again</translation>
     </message>
@@ -914,7 +914,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>platform::Classroom</name>
     <message>
-        <location filename="../platform/src/classroom/classroom.cpp" line="+258"/>
+        <location filename="../platform/src/classroom/classroom.cpp" line="+265"/>
         <location line="+7"/>
         <location filename="../platform/src/model/modelwindow.cpp" line="+154"/>
         <location line="+7"/>
@@ -1754,7 +1754,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
 <context>
     <name>spectrographe::Driver</name>
     <message>
-        <location filename="../spectrographe/Driver.cpp" line="+76"/>
+        <location filename="../spectrographe/Driver.cpp" line="+77"/>
         <source>démarre l&apos;animation, la met en pause ou la rejoue</source>
         <translation>starts the animation, pauses it or plays it again</translation>
     </message>

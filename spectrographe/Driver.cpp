@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "model/SpectrographModel.h"
+#include "model/SpectrographScene.h"
 
 #include "Unit1.h"
 
@@ -110,6 +111,11 @@ std::unique_ptr<platform::Demonstration> createDemonstration()
 std::unique_ptr<physics::Model> Driver::createModel()
 {
     return std::make_unique<SpectrographModel>();
+}
+
+std::unique_ptr<platform::Scene> Driver::createScene(physics::Model& model)
+{
+    return std::make_unique<SpectrographScene>(dynamic_cast<const SpectrographModel&>(model));
 }
 
 } // namespace spectrographe

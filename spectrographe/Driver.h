@@ -8,6 +8,10 @@ namespace physics {
 class Model;
 }
 
+namespace platform {
+class Scene;
+}
+
 namespace spectrographe {
 
 class TForm1;
@@ -43,6 +47,9 @@ public:
     // The program's quantitative model, in real units (model/SpectrographModel.h), for
     // its model window and the headless command line.
     static std::unique_ptr<physics::Model> createModel();
+    // Its drawing in the model window (model/SpectrographScene.h), of a model that
+    // createModel() made.
+    static std::unique_ptr<platform::Scene> createScene(physics::Model& model);
     QString progress() override;
 
 private:

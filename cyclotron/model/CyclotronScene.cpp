@@ -168,6 +168,22 @@ void CyclotronScene::paintNow(QPainter& painter, const QRectF& area,
     const CyclotronModel::State s = m_model.state(now);
     const QPointF at = place.metres.map(QPointF(s.x, s.y));
     painter.save();
+    // The half-circle the particle is on, over the spiral: its last turns lie too
+    // close together for the eye to follow one.
+    QPainterPath current;
+    const qsizetype first = static_cast<qsizetype>(s.halfTurn) * CyclotronModel::kStepsPerHalfTurn;
+    for (qsizetype k = std::min(first, now); k <= now; ++k) {
+        const CyclotronModel::State on = m_model.state(k);
+        const QPointF p = place.metres.map(QPointF(on.x, on.y));
+        if (k == std::min(first, now))
+            current.moveTo(p);
+        else
+            current.lineTo(p);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style.ink, std::max(1.5, style.line / 1.5), Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.drawPath(current);
     if (m_model.finished() && m_model.exits()) {
         // Out by the exit: on along its last direction.
         const double speed = std::hypot(s.vx, s.vy);

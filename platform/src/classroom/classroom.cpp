@@ -76,6 +76,13 @@ bool Classroom::screenHasRoom() const
 void Classroom::show(const ClassroomOptions& options)
 {
     m_options = options;
+    if (options.model && hasModel()) {
+        // The model's window in place of the demonstration's, which comes up as
+        // the options ask once the user goes back to it.
+        m_options.model = false;
+        showModel();
+        return;
+    }
     m_shown = true;
     m_zoom = std::clamp(options.zoom, kMinZoom, kMaxZoom);
     if (options.pace != Pace::Normal)

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -28,6 +29,17 @@ namespace {
 
 // A slider's positions: fine enough for every quantity's shown decimals.
 constexpr int kSliderSteps = 1000;
+// The panel's width, in the font's average characters.
+constexpr int kPanelCharacters = 46;
+
+// A list as narrow as the panel allows, whatever its longest entry: a textbook
+// case's name is a sentence, cut in the closed list rather than widening the panel
+// past the window's side; the open list shows it whole.
+void fitPanel(QComboBox* combo)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
+}
 
 QLocale userLocale()
 {
@@ -84,10 +96,10 @@ QString readoutText(const physics::Readout& readout)
     QString si = formatQuantity(readout.value, readout.unit, readout.significant, locale);
     if (!readout.electronvolts)
         return si;
-    return QStringLiteral("%1 (%2)").arg(formatQuantity(*readout.electronvolts,
-                                                        QStringLiteral("eV"), readout.significant,
-                                                        locale),
-                                         si);
+    // The electronvolts first, as a textbook gives them, the joules under them.
+    return QStringLiteral("%1\n%2").arg(formatQuantity(*readout.electronvolts, QStringLiteral("eV"),
+                                                       readout.significant, locale),
+                                        si);
 }
 
 } // namespace
@@ -145,10 +157,7 @@ void ModelWindow::buildPanel()
     auto* presetLabel = new QLabel(tr("Cas du manuel"), m_panel);
     m_presets = new QComboBox(m_panel);
     m_presets->setObjectName(QStringLiteral("modelPresets"));
-    // A long case's name is cut in the closed list, not the panel widened past the
-    // window's side; the open list shows it whole.
-    m_presets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_presets->setMinimumContentsLength(16);
+    fitPanel(m_presets);
     presetLabel->setBuddy(m_presets);
     m_presets->addItem(tr("Valeurs choisies"), QString());
     for (const physics::Preset& preset : m_model->presets())
@@ -216,7 +225,8 @@ void ModelWindow::buildPanel()
 
     scroll->setWidget(m_panel);
     const QFontMetrics metrics(font());
-    scroll->setFixedWidth(metrics.averageCharWidth() * 46);
+    scroll->setFixedWidth(metrics.averageCharWidth() * kPanelCharacters
+                          + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout()->addWidget(scroll);
 }
 
@@ -323,6 +333,7 @@ QWidget* ModelWindow::buildParameter(const physics::Parameter& parameter)
         rows->addWidget(label);
         control->combo = new QComboBox(box);
         control->combo->setObjectName(QStringLiteral("combo_%1").arg(name));
+        fitPanel(control->combo);
         control->combo->setAccessibleName(parameter.label);
         label->setBuddy(control->combo);
         rows->addWidget(control->combo);

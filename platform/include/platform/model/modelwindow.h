@@ -92,6 +92,9 @@ public:
     bool choosePreset(const QString& id);
     // Every quantity back to its default, the run started again.
     void resetValues();
+    // Sets a quantity as its control would, from text as --set spells it ("250mT");
+    // false, with the reason on the status line, if the model refused it.
+    bool setValue(const QString& name, const QString& text) { return apply(name, text); }
 
     // The distance the ruler measures, as it is written on the drawing; empty while
     // there is no ruler.
