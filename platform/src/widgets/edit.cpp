@@ -34,6 +34,11 @@ QString Edit::text() const
 
 void Edit::setText(const QString& text)
 {
+    // Setting the text the box already holds changes nothing: its selection and caret
+    // stay, and nothing is repainted (a counter rewritten at every tick with the same
+    // value costs nothing while it stands still).
+    if (text == m_line->text())
+        return;
     m_line->setText(text);
     m_line->setCursorPosition(0);
     fitText();

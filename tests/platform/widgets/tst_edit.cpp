@@ -51,6 +51,7 @@ private slots:
     void editNarrowsTextThatJustOverflows_data();
     void editNarrowsTextThatJustOverflows();
     void editTakesKeysAndTabOrder();
+    void editSetToItsOwnTextKeepsSelection();
 
     // The window's drawings around the box.
     void editBoxHidesDrawingsOverItsWholeRectangle();
@@ -208,6 +209,28 @@ void TestEdit::editTakesKeysAndTabOrder()
     testkit::key(sheet.edit, Qt::Key_Tab);
     QTRY_VERIFY(sheet.edit->lineEdit()->hasFocus());
     QVERIFY(!hidden->lineEdit()->hasFocus());
+}
+
+// A counter rewritten at every tick with the value it shows: the text a user selected
+// in it stays selected, until the value changes.
+void TestEdit::editSetToItsOwnTextKeepsSelection()
+{
+    EditSheet sheet;
+    sheet.edit->setText(QStringLiteral("12"));
+    QVERIFY(testkit::showAndActivate(sheet.form));
+    testkit::click(sheet.edit, {150, 10});
+    QTRY_VERIFY(sheet.edit->lineEdit()->hasFocus());
+    testkit::key(sheet.edit, Qt::Key_Home);
+    QTest::keyClick(sheet.edit->lineEdit(), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(sheet.edit->lineEdit()->selectedText(), QStringLiteral("12"));
+
+    sheet.edit->setText(QStringLiteral("12"));
+    QCOMPARE(sheet.edit->lineEdit()->selectedText(), QStringLiteral("12"));
+
+    sheet.edit->setText(QStringLiteral("13"));
+    QCOMPARE(sheet.edit->text(), QStringLiteral("13"));
+    QVERIFY(!sheet.edit->lineEdit()->hasSelectedText());
+    QCOMPARE(sheet.edit->lineEdit()->cursorPosition(), 0);
 }
 
 // ---------------------------------------------------------------------------------
