@@ -336,7 +336,7 @@ void TestModelCommandLine::headlessTransfer()
     // Exactly the run the model computes here.
     orbites::TransferModel model;
     for (qsizetype k = 0; k + 1 < sets.size(); k += 2) {
-        const QString set = sets.at(k + 1);
+        const QString& set = sets.at(k + 1);
         QVERIFY(model.set(set.section('=', 0, 0), set.section('=', 1), nullptr));
     }
     while (model.step()) { }

@@ -58,7 +58,7 @@ private:
     };
     // A point of the stars' frame on the view: right, up and towards the viewer.
     Vec3 view(const Vec3& p) const;
-    void paintGlobe(QPainter& painter, const Layout& layout,
+    void paintGlobe(QPainter& painter, const Layout& parts,
                     const platform::SceneStyle& style) const;
 
     const GroundTrackModel& m_model;
