@@ -255,7 +255,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>globerond::Driver</name>
     <message>
-        <location filename="../globerond/Driver.cpp" line="+92"/>
+        <location filename="../globerond/Driver.cpp" line="+93"/>
         <source>sur le globe ou son bouton : démarre la journée du satellite, ou l&apos;arrête</source>
         <translation>on the globe or its button: starts the satellite&apos;s day, or stops it</translation>
     </message>
@@ -472,7 +472,7 @@ Please verify the correct file name was given.</translation>
 <context>
     <name>orbites::Driver</name>
     <message>
-        <location filename="../orbites/Driver.cpp" line="+82"/>
+        <location filename="../orbites/Driver.cpp" line="+83"/>
         <source>démarre l&apos;animation, ou la met en pause</source>
         <translation>starts the animation, or pauses it</translation>
     </message>
@@ -485,6 +485,16 @@ Please verify the correct file name was given.</translation>
         <location line="+2"/>
         <source>montre une ligne d&apos;explication, tant qu&apos;il dure</source>
         <translation>shows a line of explanation, while it lasts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>allume le moteur : Δv₁ sur l&apos;orbite de parking, puis Δv₂ au passage suivant à l&apos;apogée</source>
+        <translation>fires the engine: Δv₁ on the parking orbit, then Δv₂ at the next passage at the apogee</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>montre ou cache les vitesses au périgée et à l&apos;apogée</source>
+        <translation>shows or hides the speeds at the perigee and at the apogee</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1616,7 +1626,7 @@ or follows it, with no blank around it, in capitals or small letters (slow, EN).
         <translation>copy or save the model window&apos;s picture</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Changer une grandeur relance la course. La case « Exercice » cache les résultats qui répondent à la question du cas choisi, que le bouton « Réponse » montre. « Fond clair » vaut pour la séance.</source>
         <translation>Changing a quantity starts the run again. The “Exercise” box hides the results that answer the chosen case&apos;s question, which the “Answer” button shows. “Light background” holds for the session.</translation>
     </message>

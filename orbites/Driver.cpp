@@ -87,7 +87,17 @@ platform::ProgramUsage Driver::programUsage()
          QCoreApplication::translate("orbites::Driver",
                                      "montre une ligne d'explication, tant qu'il dure")},
     };
-    return {gestures, false};
+    platform::ProgramUsage usage{gestures, false};
+    usage.modelKeys = {
+        {QStringLiteral("A"),
+         QCoreApplication::translate("orbites::Driver",
+                                     "allume le moteur : Δv₁ sur l'orbite de parking, puis Δv₂ "
+                                     "au passage suivant à l'apogée")},
+        {QStringLiteral("V"),
+         QCoreApplication::translate("orbites::Driver",
+                                     "montre ou cache les vitesses au périgée et à l'apogée")},
+    };
+    return usage;
 }
 
 QString Driver::progress()

@@ -7,10 +7,12 @@
 
 #include "testkit.h"
 
+#include "Driver.h"
 #include "TransferModel.h"
 #include "TransferScene.h"
 
 #include <physics/constants.h>
+#include <platform/classroom/help.h>
 #include <platform/core/timer_p.h>
 #include <platform/model/modelwindow.h>
 #include <platform/system/language.h>
@@ -159,6 +161,7 @@ private slots:
     void resizeDrawsEveryOrbitAgain();
     void readoutsInKilometresAndHours();
     void inEnglish();
+    void helpTellsItsKeys();
 };
 
 void OrbitesWindowTest::burnsFiredByTheStudent()
@@ -373,6 +376,28 @@ void OrbitesWindowTest::inEnglish()
         QCOMPARE(plain(w.window->shownReadout(QStringLiteral("a_1"))), QStringLiteral("6578.1 km"));
     }
     QVERIFY(platform::installLanguage(QStringLiteral("fr")));
+}
+
+void OrbitesWindowTest::helpTellsItsKeys()
+{
+    // F1's help lists the model window's keys of this program beside the window's own.
+    const QList<platform::HelpSection> sections =
+        platform::helpSections(QStringLiteral("orbites"), platform::ProgramKind::Animation,
+                               orbites::Driver::programUsage(), platform::HelpPlace::Desktop, true);
+    QStringList keys;
+    for (const platform::HelpSection& section : sections) {
+        for (const platform::HelpLine& line : section.lines)
+            keys << line.what;
+    }
+    QVERIFY(keys.contains(QStringLiteral("Ctrl+E")));
+    QVERIFY(keys.contains(QStringLiteral("A")));
+    QVERIFY(keys.contains(QStringLiteral("V")));
+    // Each is the key of an action of the scene.
+    Window w;
+    QList<int> bound;
+    for (const platform::Scene::Action& action : w.scene->actions())
+        bound << action.key;
+    QVERIFY(bound.contains(Qt::Key_A) && bound.contains(Qt::Key_V));
 }
 
 QTEST_MAIN(OrbitesWindowTest)

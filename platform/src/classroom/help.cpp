@@ -139,7 +139,7 @@ HelpSection addressOptions(const QString& program)
 }
 
 // The model window's own keys and gestures (platform/model/modelwindow.h).
-HelpSection modelSection(HelpPlace place)
+HelpSection modelSection(HelpPlace place, const ProgramUsage& usage)
 {
     const bool page = place == HelpPlace::Page;
     HelpSection section;
@@ -170,6 +170,8 @@ HelpSection modelSection(HelpPlace place)
                                : Help::tr("exporte les données de la course (CSV, unités SI)")});
     section.lines.append({Help::tr("Ctrl+C, Ctrl+S"),
                           Help::tr("copient ou enregistrent l'image de la fenêtre du modèle")});
+    for (const KeyUse& key : usage.modelKeys)
+        section.lines.append({key.key, key.meaning});
     section.note = Help::tr("Changer une grandeur relance la course. La case « Exercice » cache "
                             "les résultats qui répondent à la question du cas choisi, que le "
                             "bouton « Réponse » montre. « Fond clair » vaut pour la séance.");
@@ -188,7 +190,7 @@ QList<HelpSection> helpSections(const QString& program, ProgramKind kind, const 
         sections.append(pointerSection(usage, place));
     sections.append(keys(kind, usage, place));
     if (model && kind == ProgramKind::Animation)
-        sections.append(modelSection(place));
+        sections.append(modelSection(place, usage));
     if (place == HelpPlace::Page)
         sections.append(addressOptions(program));
     else

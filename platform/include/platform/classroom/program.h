@@ -26,6 +26,13 @@ struct GestureUse {
     QString meaning;
 };
 
+// A key of a program's own in its model window (a command of its scene), and what it
+// does, for the help.
+struct KeyUse {
+    QString key;
+    QString meaning;
+};
+
 // What a program's help says of that program alone: what the pointer does on its
 // window, and whether the window has an edit box, which keeps some of the classroom
 // keys for itself. Each program says it once, beside its form (its driver).
@@ -36,6 +43,8 @@ struct ProgramUsage {
     // then takes the model's options (--model, --set, --preset, --csv, --readouts)
     // and checks their values against it, and --help tells of them.
     std::unique_ptr<physics::Model> (*model)() = nullptr;
+    // The keys its model window adds to the model window's own.
+    QList<KeyUse> modelKeys;
 };
 
 } // namespace platform
