@@ -6,10 +6,14 @@
 
 #include "testkit.h"
 
+#include "Driver.h"
 #include "GroundTrackModel.h"
 #include "GroundTrackScene.h"
+#include "World_f.h"
 
 #include <physics/constants.h>
+#include <platform/app/app.h>
+#include <platform/classroom/classroom.h>
 #include <platform/core/timer_p.h>
 #include <platform/model/modelwindow.h>
 #include <platform/system/language.h>
@@ -123,6 +127,7 @@ private slots:
     void rulerOnTheGlobe();
     void resizeDrawsTheWholeTrackAgain();
     void inEnglish();
+    void opensFromTheDemonstration();
 };
 
 void GlobeRondWindowTest::trackDrawnWhereTheModelPutsIt()
@@ -272,6 +277,31 @@ void GlobeRondWindowTest::inEnglish()
                 >= 0);
     }
     QVERIFY(platform::installLanguage(QStringLiteral("fr")));
+}
+
+void GlobeRondWindowTest::opensFromTheDemonstration()
+{
+    // The key M in the demonstration's window opens the ground track's, with the
+    // values --set asked for.
+    auto form = std::make_unique<globerond::TWorldForm>();
+    globerond::Driver driver(*form);
+    platform::Classroom classroom(*form, platform::ProgramKind::Animation, &driver);
+    testkit::takeClock(driver);
+    platform::ClassroomOptions options;
+    options.sets = {{QStringLiteral("inclination"), QStringLiteral("98")}};
+    platform::attachModel<globerond::Driver>(classroom, options);
+    classroom.show(options);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    testkit::key(form.get(), Qt::Key_M);
+    QTRY_VERIFY(classroom.modelShown());
+    auto* window = qobject_cast<ModelWindow*>(classroom.modelWindow());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->model().id(), QStringLiteral("globerond"));
+    QCOMPARE(window->model().number(QStringLiteral("inclination")), 98.0);
+    QCOMPARE(plain(window->shownReadout(QStringLiteral("max_latitude"))), QStringLiteral("82,00°"));
+    QVERIFY(dynamic_cast<const GroundTrackScene*>(&window->scene()) != nullptr);
 }
 
 QTEST_MAIN(GlobeRondWindowTest)

@@ -10,8 +10,11 @@
 #include "Driver.h"
 #include "TransferModel.h"
 #include "TransferScene.h"
+#include "Unit1.h"
 
 #include <physics/constants.h>
+#include <platform/app/app.h>
+#include <platform/classroom/classroom.h>
 #include <platform/classroom/help.h>
 #include <platform/core/timer_p.h>
 #include <platform/model/modelwindow.h>
@@ -162,6 +165,7 @@ private slots:
     void readoutsInKilometresAndHours();
     void inEnglish();
     void helpTellsItsKeys();
+    void opensFromTheDemonstration();
 };
 
 void OrbitesWindowTest::burnsFiredByTheStudent()
@@ -398,6 +402,36 @@ void OrbitesWindowTest::helpTellsItsKeys()
     for (const platform::Scene::Action& action : w.scene->actions())
         bound << action.key;
     QVERIFY(bound.contains(Qt::Key_A) && bound.contains(Qt::Key_V));
+}
+
+void OrbitesWindowTest::opensFromTheDemonstration()
+{
+    // As the program starts it: --model --preset escape --set dv1=3.3km/s opens the
+    // transfer's window from those values, its burns the student's to fire; M goes
+    // back to the demonstration.
+    auto form = std::make_unique<orbites::TForm1>();
+    orbites::Driver driver(*form);
+    platform::Classroom classroom(*form, platform::ProgramKind::Animation, &driver);
+    testkit::takeClock(driver);
+    platform::ClassroomOptions options;
+    options.model = true;
+    options.preset = QStringLiteral("escape");
+    options.sets = {{QStringLiteral("dv1"), QStringLiteral("3.3km/s")}};
+    platform::attachModel<orbites::Driver>(classroom, options);
+    QVERIFY(classroom.hasModel());
+    classroom.show(options);
+    auto* window = qobject_cast<ModelWindow*>(classroom.modelWindow());
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->model().id(), QStringLiteral("orbites"));
+    QCOMPARE(window->model().value(QStringLiteral("dv1")), QStringLiteral("3300"));
+    QCOMPARE(window->model().value(QStringLiteral("dv2")), QStringLiteral("0"));
+    QVERIFY(dynamic_cast<const TransferScene*>(&window->scene()) != nullptr);
+    QVERIFY(window->findChild<QPushButton*>(QStringLiteral("sceneAction_burn"))->isEnabled());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    testkit::key(window->drawing(), Qt::Key_M);
+    QTRY_VERIFY(form->isVisible());
 }
 
 QTEST_MAIN(OrbitesWindowTest)
