@@ -193,21 +193,26 @@ void GroundTrackScene::paintTrace(QPainter& painter, const QRectF& area,
 void GroundTrackScene::paintGlobe(QPainter& painter, const Layout& parts,
                                   const platform::SceneStyle& style) const
 {
-    // The disc's pixels at the device's resolution, each one's place on the sphere
-    // worked out once per size: turning the Earth is then only a shift in longitude.
+    // The disc's pixels at the device's resolution, each one's place on the map worked
+    // out once per size: turning the Earth is then only a shift along the map's rows,
+    // a few operations a pixel at every frame.
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const double radius = R * parts.metres.m11();
     const int side = std::max(1, static_cast<int>(std::ceil(2 * radius * ratio)));
-    const QImage& map = mapPicture(style);
-    if (m_gridSize != QSize(side, side)) {
-        m_gridSize = QSize(side, side);
-        m_gridLatitude = QList<float>(static_cast<qsizetype>(side) * side, -1.0F);
-        m_gridLongitude = QList<float>(static_cast<qsizetype>(side) * side, 0.0F);
+    const QImage map = mapPicture(style);
+    const int width = map.width();
+    if (m_globe.size() != QSize(side, side)) {
+        m_globe = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        m_globe.fill(Qt::transparent);
+        m_spans.clear();
+        m_gridRow.clear();
+        m_gridColumn.clear();
         const double cl = std::cos(kViewLongitude);
         const double sl = std::sin(kViewLongitude);
         const double cb = std::cos(kViewLatitude);
         const double sb = std::sin(kViewLatitude);
         for (int row = 0; row < side; ++row) {
+            Span span{row, -1, 0};
             for (int col = 0; col < side; ++col) {
                 const double x = (col + 0.5) / side * 2 - 1;
                 const double y = 1 - (row + 0.5) / side * 2;
@@ -216,41 +221,44 @@ void GroundTrackScene::paintGlobe(QPainter& painter, const Layout& parts,
                     continue;
                 const double z = std::sqrt(1 - rr);
                 // Back from the view's axes (right, up, towards the viewer) to the
-                // stars' frame.
+                // stars' frame, then to the map: its row, and its column before the
+                // Earth's turning.
                 const double px = -sl * x - sb * cl * y + cb * cl * z;
                 const double py = cl * x - sb * sl * y + cb * sl * z;
                 const double pz = cb * y + sb * z;
-                const qsizetype at = static_cast<qsizetype>(row) * side + col;
-                m_gridLatitude[at] =
-                    static_cast<float>((90 - degrees(std::asin(pz))) / 180 * (map.height() - 1));
-                m_gridLongitude[at] = static_cast<float>(degrees(std::atan2(py, px)));
+                if (span.first < 0)
+                    span.first = col;
+                ++span.count;
+                m_gridRow.append(
+                    std::clamp(static_cast<int>((90 - degrees(std::asin(pz))) / 180 * map.height()),
+                               0, map.height() - 1));
+                m_gridColumn.append(
+                    static_cast<float>((degrees(std::atan2(py, px)) + 180) / 360 * width));
             }
+            if (span.count > 0)
+                m_spans.append(span);
         }
     }
-    QImage globe(side, side, QImage::Format_ARGB32_Premultiplied);
-    globe.fill(Qt::transparent);
-    const double turned = degrees(m_model.earthAngle(m_model.time()));
-    const int width = map.width();
-    for (int row = 0; row < side; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(globe.scanLine(row));
-        for (int col = 0; col < side; ++col) {
-            const qsizetype at = static_cast<qsizetype>(row) * side + col;
-            const float latitude = m_gridLatitude[at];
-            if (latitude < 0)
-                continue;
-            // The longitude on the Earth under this point of the sky.
-            double longitude = m_gridLongitude[at] - turned + 180;
-            longitude -= 360 * std::floor(longitude / 360);
-            const int x = std::min(width - 1, static_cast<int>(longitude / 360 * width));
-            const auto* source =
-                reinterpret_cast<const QRgb*>(map.constScanLine(static_cast<int>(latitude)));
-            line[col] = source[x];
+    // The map's columns the Earth has turned by, eastwards.
+    const auto shift =
+        static_cast<float>(degrees(m_model.earthAngle(m_model.time())) / 360 * width);
+    const uchar* bits = map.constBits();
+    const qsizetype stride = map.bytesPerLine();
+    const int* rows = m_gridRow.constData();
+    const float* columns = m_gridColumn.constData();
+    for (const Span& span : std::as_const(m_spans)) {
+        auto* line = reinterpret_cast<QRgb*>(m_globe.scanLine(span.row)) + span.first;
+        for (int k = 0; k < span.count; ++k, ++rows, ++columns) {
+            int x = static_cast<int>(*columns - shift + static_cast<float>(width));
+            if (x >= width)
+                x -= width;
+            line[k] = reinterpret_cast<const QRgb*>(bits + *rows * stride)[x];
         }
     }
-    globe.setDevicePixelRatio(ratio);
+    m_globe.setDevicePixelRatio(ratio);
     const QPointF centre = parts.globe.center();
     painter.drawImage(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-                      globe);
+                      m_globe);
     painter.setPen(QPen(style.faint, std::max(1.0, style.line / 3)));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, radius, radius);

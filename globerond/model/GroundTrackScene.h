@@ -63,12 +63,18 @@ private:
 
     const GroundTrackModel& m_model;
     // The globe's picture is made pixel by pixel from the map; what does not change
-    // from frame to frame (each pixel's latitude and longitude in the stars' frame) is
-    // kept for the size it was made at.
-    mutable QSize m_gridSize;
-    mutable QList<float> m_gridLatitude;  // row of the map, or -1 off the disc
-    mutable QList<float> m_gridLongitude; // degrees east in the stars' frame
-    mutable QImage m_map;                 // the map in the last style's colours
+    // from frame to frame (where each pixel of the disc falls on the map before the
+    // Earth turns) is kept for the size it was made at, row by row of the disc.
+    struct Span {
+        int row = 0;
+        int first = 0; // the disc's first column on the row
+        int count = 0; // its pixels on the row
+    };
+    mutable QImage m_globe;
+    mutable QList<Span> m_spans;
+    mutable QList<int> m_gridRow;      // the map's row of each pixel of the disc
+    mutable QList<float> m_gridColumn; // the map's column, the Earth unturned
+    mutable QImage m_map;              // the map in the last style's colours
     mutable bool m_mapLight = false;
 };
 
