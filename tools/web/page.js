@@ -17,21 +17,34 @@
   // The address as people and the world write it: names and words in either case,
   // an empty value as no value, and the options that social networks and
   // newsletters add (?fbclid=, ?utm_source=) passed over.
+  // With ?model the page opens the program's model, and the other names are its
+  // quantities (?model&B=1T&U=20kV) or its preset (?preset=neon), which the program
+  // itself checks once it runs.
   const options = new Map();
   const ignored = [];
-  const known = new Set(['lang', 'speed', 'zoom', 'bare']);
+  const others = [];
+  const known = new Set(['lang', 'speed', 'zoom', 'bare', 'model']);
+  const flags = new Set(['bare', 'model']);
   for (const [rawName, rawValue] of query) {
     const name = rawName.trim().toLowerCase();
     const value = rawValue.trim();
     if (!known.has(name)) {
-      ignored.push(rawName);
+      others.push([rawName.trim(), value]);
       continue;
     }
-    if (value === '' && name !== 'bare') continue;
+    if (value === '' && !flags.has(name)) continue;
     if (!options.has(name)) options.set(name, value);
   }
-  if (ignored.length)
-    console.info('Not options of this page, and so not used: ' + ignored.join(', '));
+  const modelValues = [];
+  for (const [name, value] of others) {
+    if (options.has('model') && value !== '') modelValues.push([name, value]);
+    else ignored.push(name);
+  }
+  function sayIgnored(names) {
+    if (names.length)
+      console.info('Not options of this page, and so not used: ' + names.join(', '));
+  }
+  sayIgnored(ignored);
 
   // The language: the address's (a region tag such as en-GB is its language),
   // else the first of the browser's preferred languages that the programs speak,
@@ -69,6 +82,7 @@
     missing: (file) => `The file ${file} is missing beside this page: copy the whole site folder to the server, or open the single file "${program}-hors-ligne.html".`,
     fromDisk: 'This page needs a web server. Opened from a disk or a USB key, use the single file instead: ',
     badValue: (option, value) => `The address asks for ${option} = "${value}", which this program does not take. `,
+    badModelValue: (option, value, why) => `The address asks for ${option} = "${value}" in the model: ${why} `,
     plain: 'Open the program without these options',
     values: { speed: 'slow, normal or fast', zoom: 'a number from 1 to 4', lang: 'fr or en' },
     fullscreen: ['Full screen', 'Full screen, and back (F11)'],
@@ -78,6 +92,7 @@
     save: ['Picture', 'Picture: download the picture of the window (Ctrl+S)'],
     copy: ['Copy', 'Copy the picture of the window (Ctrl+C)'],
     help: ['Help', 'Help: the gestures, buttons and keys (F1)'],
+    model: ['Model', 'Model: the same in real units, to change and to measure, and back (M)'],
     window: 'Enter or Space starts or pauses it, as a click does; F1 gives the help.',
     ready: 'Ready: click the window, or press Enter, to start.',
     running: 'Running',
@@ -92,6 +107,7 @@
     missing: (file) => `Le fichier ${file} manque à côté de cette page : copiez tout le dossier du site sur le serveur, ou ouvrez le fichier unique « ${program}-hors-ligne.html ».`,
     fromDisk: 'Cette page a besoin d\'un serveur web. Ouverte depuis un disque ou une clé USB, prenez plutôt le fichier unique : ',
     badValue: (option, value) => `L'adresse demande ${option} = « ${value} », ce que ce programme ne prend pas. `,
+    badModelValue: (option, value, why) => `L'adresse demande ${option} = « ${value} » dans le modèle : ${why} `,
     plain: 'Ouvrir le programme sans ces options',
     values: { speed: 'slow, normal ou fast', zoom: 'un nombre de 1 à 4', lang: 'fr ou en' },
     fullscreen: ['Plein écran', 'Plein écran, et retour (F11)'],
@@ -101,6 +117,7 @@
     save: ['Image', "Image : télécharger l'image de la fenêtre (Ctrl+S)"],
     copy: ['Copier', "Copier l'image de la fenêtre (Ctrl+C)"],
     help: ['Aide', 'Aide : les gestes, les boutons et les touches (F1)'],
+    model: ['Modèle', 'Modèle : le même en unités réelles, à changer et à mesurer, et retour (M)'],
     window: 'Entrée ou Espace le démarre ou le met en pause, comme un clic ; F1 donne l\'aide.',
     ready: 'Prêt : cliquez dans la fenêtre, ou appuyez sur Entrée, pour démarrer.',
     running: 'En cours',
@@ -146,6 +163,10 @@
   const args = ['--lang', language];
   for (const [option, value] of options) {
     if (option === 'bare' || option === 'lang') continue;
+    if (option === 'model') {
+      args.push('--model');
+      continue;
+    }
     args.push('--' + option, value.toLowerCase());
   }
 
@@ -216,7 +237,13 @@
   };
   function classroomCommand(event) {
     if (event.altKey || event.metaKey) return null;
-    if (event.ctrlKey) return event.key === 's' || event.key === 'S' ? 'save' : null;
+    if (event.ctrlKey) {
+      if (event.key === 's' || event.key === 'S') return 'save';
+      // The model's data (Ctrl+E), which the browser would take for its search.
+      if (event.key === 'e' || event.key === 'E') return 'csv';
+      return null;
+    }
+    if (event.key === 'm' || event.key === 'M') return 'model';
     return keyCommands[event.key] || null;
   }
   window.addEventListener('keydown', function (event) {
@@ -274,7 +301,9 @@
     } catch (error) {
       return;
     }
-    if (!shown.ready || shown.state === undefined) return;
+    if (!shown.ready) return;
+    showModelState(shown);
+    if (shown.state === undefined) return;
     // A run over is finished even where its clock goes on drawing nothing (the
     // spectrograph, the cyclotron); before the first start there is no progress.
     let word;
@@ -293,6 +322,12 @@
     lastProgress = progress;
     lastSaid = now;
     if (live.textContent !== text) live.textContent = text;
+  }
+  function showModelState(shown) {
+    const button = bar.querySelector('button[data-command="model"]');
+    if (!button) return;
+    button.hidden = !shown.hasModel;
+    button.setAttribute('aria-pressed', shown.model ? 'true' : 'false');
   }
 
   // Qt asks the browser about the clipboard's permissions and lets the answer go;
@@ -324,13 +359,15 @@
       bar.classList.add('ready');
       const target = canvas();
       if (target) describeWindow(target);
+      applyModelValues();
       describeRun();
       setInterval(describeRun, 1000);
       // The first frame is on the screen once the browser has painted twice.
       requestAnimationFrame(function () {
         requestAnimationFrame(function () {
           page.shownAt = performance.now();
-          root.dataset.state = 'running';
+          // A value of the address that the model refused has already said so.
+          if (root.dataset.state !== 'failed') root.dataset.state = 'running';
         });
       });
     },
@@ -342,6 +379,24 @@
     command: command,
   };
   window.orvik = page;
+
+  // The address's quantities, given to the model once it runs: a name it has no
+  // quantity of is passed over; a value it refuses is said in the page's words.
+  function applyModelValues() {
+    const unknown = [];
+    for (const [option, value] of modelValues) {
+      const answer = module.ccall('orvik_model_set', 'string', ['string', 'string'], [option, value]);
+      if (answer === 'unknown') {
+        unknown.push(option);
+      } else if (answer !== '') {
+        const shownValue = value.length > 32 ? value.slice(0, 32) + '…' : value;
+        screen.hidden = true;
+        fail(texts.badModelValue(option, shownValue, answer), { href: location.pathname, text: texts.plain });
+        return;
+      }
+    }
+    sayIgnored(unknown);
+  }
 
   function ended(code) {
     root.dataset.state = 'ended';

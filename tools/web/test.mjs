@@ -634,6 +634,54 @@ try {
     await page.close();
   }
 
+  // The model: ?model opens it, the bar's Model button and M go to the demonstration
+  // and back, an address's values configure it, a wrong one is said in the page's
+  // words, a name it does not know is passed over; the live line reads its quantities.
+  for (const program of programs) {
+    const { page, log } = await open(`${serverUrl}/${program}.html?model`);
+    await page.waitForFunction(() => window.orvik.status().model === true, { timeout: 10000 }).catch(() => {});
+    let shown = await status(page);
+    check(`${program}: ?model opens the model`, shown.model === true && shown.hasModel === true, JSON.stringify(shown.model));
+    const button = await page.$('#bar button[data-command="model"]');
+    const visible = button && await button.evaluate((element) => !element.hidden && element.textContent === 'Modèle');
+    check(`${program}: the bar has its Model button`, visible === true);
+    await button.click();
+    await page.waitForFunction(() => window.orvik.status().model === false, { timeout: 10000 }).catch(() => {});
+    check(`${program}: the Model button goes back to the demonstration`, (await status(page)).model === false);
+    await page.focus('#bar button[data-command="model"]');
+    await page.keyboard.press('m');
+    await page.waitForFunction(() => window.orvik.status().model === true, { timeout: 10000 }).catch(() => {});
+    shown = await status(page);
+    check(`${program}: M from the bar opens the model again`, shown.model === true);
+    await page.waitForFunction(() => /=/.test(document.getElementById('live').textContent), { timeout: 12000 }).catch(() => {});
+    const said = await page.$eval('#live', (element) => element.textContent);
+    check(`${program}: the live line reads the model's quantities`, /=/.test(said), said.slice(0, 160));
+    check(`${program}: no error in the console of the model`, log.errors.length === 0, log.errors.join(' | '));
+    await page.close();
+  }
+  {
+    const { page, log } = await open(`${serverUrl}/cyclotron.html?model&B=1.5T&R=50cm&particle=deuteron&fbclid=x1`);
+    await page.waitForFunction(() => window.orvik.status().model === true, { timeout: 10000 }).catch(() => {});
+    await sleep(300);
+    const { quantities } = await status(page);
+    check('cyclotron ?model&B=1.5T&R=50cm&particle=deuteron: the model takes the address\'s values',
+      quantities && Number(quantities.B) === 1.5 && Number(quantities.R) === 0.5 && quantities.particle === 'deuteron',
+      JSON.stringify(quantities));
+    check('... and passes over a name it has no quantity of, said in the console',
+      log.info.some((line) => /fbclid/.test(line)) && log.errors.length === 0, log.info.join(' | '));
+    await page.close();
+  }
+  {
+    const { page, log } = await open(`${serverUrl}/cyclotron.html?model&B=9T`);
+    await page.waitForFunction(() => document.documentElement.dataset.state === 'failed', { timeout: 10000 }).catch(() => {});
+    const [state, message, link] = await page.evaluate(() => [document.documentElement.dataset.state,
+      document.getElementById('message').textContent, (document.querySelector('#message a') || {}).href || '']);
+    check('cyclotron ?model&B=9T: the wrong value is said in the page\'s words, with a link to the plain page',
+      state === 'failed' && /B = « 9T »/.test(message) && link.endsWith('/cyclotron.html'), `${state} ${message} ${link}`);
+    check('... with no error in the console', log.errors.length === 0, log.errors.join(' | '));
+    await page.close();
+  }
+
   // Addresses that the world adds, in either case, with region tags and empty
   // values: the program starts; a value that is really wrong is said in the
   // page's words, with a link to the plain page.

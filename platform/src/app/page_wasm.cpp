@@ -3,6 +3,7 @@
 #include "platform/classroom/classroom.h"
 #include "platform/classroom/demonstration.h"
 #include "platform/core/timer.h"
+#include "platform/model/modelwindow.h"
 #include "platform/widgets/form.h"
 
 #include <QApplication>
@@ -120,6 +121,52 @@ void attach(Classroom* classroom, Demonstration* shown, const QString& caption)
 
 using platform::page::attached;
 
+namespace {
+
+// The model window, where the program has one and shows it now.
+platform::ModelWindow* shownModel(platform::Classroom& classroom)
+{
+    if (!classroom.modelShown())
+        return nullptr;
+    return qobject_cast<platform::ModelWindow*>(classroom.modelWindow());
+}
+
+// What the page's buttons do on the model window in place of the demonstration.
+int modelCommand(platform::ModelWindow& model, const QByteArray& command)
+{
+    if (command == "slower") {
+        model.slower();
+        return 1;
+    }
+    if (command == "faster") {
+        model.faster();
+        return 1;
+    }
+    if (command == "step")
+        return model.step() ? 1 : 0;
+    if (command == "start") {
+        model.toggleRunning();
+        return 1;
+    }
+    if (command == "save") {
+        model.savePictureAs();
+        return 1;
+    }
+    if (command == "copy") {
+        model.copyPicture();
+        return 1;
+    }
+    if (command == "csv") {
+        model.exportCsvAs();
+        return 1;
+    }
+    return 0;
+}
+
+QByteArray lastModelAnswer;
+
+} // namespace
+
 // What the page's buttons and its tests call. Each returns 1 when it acted.
 extern "C" EMSCRIPTEN_KEEPALIVE int orvik_command(const char* name)
 {
@@ -135,6 +182,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE int orvik_command(const char* name)
         classroom.showHelp();
         return 1;
     }
+    if (command == "model") {
+        if (!classroom.hasModel())
+            return 0;
+        if (classroom.modelShown())
+            classroom.showDemonstration();
+        else
+            classroom.showModel();
+        return 1;
+    }
+    if (platform::ModelWindow* model = shownModel(classroom))
+        return modelCommand(*model, command);
     if (platform::page::demonstration == nullptr)
         return 0;
     if (command == "slower") {
@@ -188,6 +246,40 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
             const QPoint start = platform::page::startOnScreen(classroom, *shown);
             status.insert(QStringLiteral("start"), QJsonArray{start.x(), start.y()});
         }
+        status.insert(QStringLiteral("hasModel"), classroom.hasModel());
+        status.insert(QStringLiteral("model"), classroom.modelShown());
+        if (platform::ModelWindow* model = shownModel(classroom)) {
+            // The model's run, for the live description: its readouts as shown (a
+            // hidden answer as "?"), and its quantities as --set spells them.
+            const physics::Model& physics = model->model();
+            status.insert(QStringLiteral("pace"), platform::page::paceWord(model->pace()));
+            status.insert(QStringLiteral("running"), model->running());
+            status.insert(QStringLiteral("paused"),
+                          !model->running() && model->steps() > 0 && !physics.finished());
+            status.insert(QStringLiteral("ended"), physics.finished());
+            status.insert(QStringLiteral("complete"), physics.finished());
+            status.insert(QStringLiteral("state"),
+                          QStringLiteral("model t=%1").arg(physics.time()));
+            QStringList values;
+            QJsonObject quantities;
+            for (const physics::Parameter& parameter : physics.parameters()) {
+                const QString value = physics.value(parameter.name);
+                quantities.insert(parameter.name, value);
+                values.append(QStringLiteral("%1 = %2%3")
+                                  .arg(parameter.label, value,
+                                       parameter.unit.isEmpty()
+                                           ? QString()
+                                           : QStringLiteral(" ") + parameter.unit));
+            }
+            status.insert(QStringLiteral("quantities"), quantities);
+            status.insert(QStringLiteral("progress"),
+                          QStringLiteral("%1 ; %2").arg(
+                              values.join(QStringLiteral(", ")),
+                              model->summary().replace(QLatin1Char('\n'), QStringLiteral(", "))));
+            const QRect area(model->mapToGlobal(QPoint(0, 0)), model->size());
+            status.insert(QStringLiteral("modelArea"),
+                          QJsonArray{area.x(), area.y(), area.width(), area.height()});
+        }
         if (QWidget* help = classroom.helpWindow()) {
             status.insert(QStringLiteral("help"), help->isVisible());
             // Where the help is drawn on the page, for a finger to find its outside.
@@ -202,4 +294,43 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
     }
     platform::page::lastStatus = QJsonDocument(status).toJson(QJsonDocument::Compact);
     return platform::page::lastStatus.constData();
+}
+
+// Sets a quantity of the program's model, as a page's address names it (?model&B=1T):
+// an empty answer once set, "unknown" for a name the model has no quantity of, else
+// why the value was refused, in the program's language.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_model_set(const char* name, const char* value)
+{
+    lastModelAnswer = "unknown";
+    if (attached.isNull() || name == nullptr || value == nullptr)
+        return lastModelAnswer.constData();
+    platform::Classroom& classroom = *attached;
+    auto* model = qobject_cast<platform::ModelWindow*>(classroom.modelWindow());
+    if (model == nullptr)
+        return lastModelAnswer.constData();
+    const QString asked = QString::fromUtf8(name);
+    const QString text = QString::fromUtf8(value);
+    if (asked.compare(QLatin1String("preset"), Qt::CaseInsensitive) == 0) {
+        const bool chosen = model->choosePreset(text);
+        lastModelAnswer = chosen ? QByteArray() : model->status().toUtf8();
+        if (!chosen && lastModelAnswer.isEmpty())
+            lastModelAnswer = "?";
+        return lastModelAnswer.constData();
+    }
+    QString known;
+    for (const physics::Parameter& parameter : model->model().parameters()) {
+        if (parameter.name == asked) {
+            known = parameter.name;
+            break;
+        }
+        if (parameter.name.compare(asked, Qt::CaseInsensitive) == 0)
+            known = parameter.name;
+    }
+    if (known.isEmpty())
+        return lastModelAnswer.constData();
+    const bool set = model->setValue(known, text);
+    lastModelAnswer = set ? QByteArray() : model->status().toUtf8();
+    if (!set && lastModelAnswer.isEmpty())
+        lastModelAnswer = "?";
+    return lastModelAnswer.constData();
 }
