@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
@@ -49,6 +50,9 @@ ModelWindow::ModelWindow(std::unique_ptr<physics::Model> model, std::unique_ptr<
     m_timer.onTimer = [this](QObject* /*sender*/) { tick(); };
 
     auto* layout = new QHBoxLayout(this);
+    // The window takes any size a screen gives it (a phone's 320 pixels too): the
+    // controls go under the drawing where they do not fit beside it (arrange()).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_drawing = new ModelDrawing(*m_scene, this);
@@ -67,6 +71,12 @@ ModelWindow::ModelWindow(std::unique_ptr<physics::Model> model, std::unique_ptr<
     resize(1100, 720);
     // Keys reach whichever control has the focus: they are looked at on their way.
     QApplication::instance()->installEventFilter(this);
+}
+
+void ModelWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
 }
 
 ModelWindow::~ModelWindow()

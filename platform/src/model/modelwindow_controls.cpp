@@ -224,10 +224,32 @@ void ModelWindow::buildPanel()
     column->addStretch(1);
 
     scroll->setWidget(m_panel);
-    const QFontMetrics metrics(font());
-    scroll->setFixedWidth(metrics.averageCharWidth() * kPanelCharacters
-                          + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout()->addWidget(scroll);
+    arrange();
+}
+
+void ModelWindow::arrange()
+{
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("modelPanel"));
+    auto* box = qobject_cast<QBoxLayout*>(layout());
+    if (scroll == nullptr || box == nullptr)
+        return;
+    const QFontMetrics metrics(font());
+    const int panelWidth = metrics.averageCharWidth() * kPanelCharacters
+        + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Side by side while the drawing keeps at least as much width as the panel.
+    const bool underneath = width() < 2 * panelWidth && height() > width();
+    if (underneath) {
+        box->setDirection(QBoxLayout::TopToBottom);
+        scroll->setMinimumWidth(0);
+        scroll->setMaximumWidth(QWIDGETSIZE_MAX);
+        scroll->setFixedHeight(height() * 9 / 20);
+    } else {
+        box->setDirection(QBoxLayout::LeftToRight);
+        scroll->setMinimumHeight(0);
+        scroll->setMaximumHeight(QWIDGETSIZE_MAX);
+        scroll->setFixedWidth(panelWidth);
+    }
 }
 
 QWidget* ModelWindow::buildParameter(const physics::Parameter& parameter)

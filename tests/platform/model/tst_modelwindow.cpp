@@ -120,6 +120,7 @@ private slots:
     void tabReachesEveryControl();
     void bothLanguages();
     void resizeKeepsTrace();
+    void narrowWindowPutsControlsUnderTheDrawing();
     void samePictureAtEveryPaceAndByStep();
     void ctrlEWritesCsv();
     void lightBackgroundForTheSession();
@@ -678,4 +679,27 @@ void ModelWindowTest::lightBackgroundForTheSession()
 }
 
 QTEST_MAIN(ModelWindowTest)
+// A phone held upright: the controls go under the drawing, as wide as the window,
+// and back beside it once the window is wide again.
+void ModelWindowTest::narrowWindowPutsControlsUnderTheDrawing()
+{
+    Window shown;
+    QVERIFY(shown.open());
+    auto* panel = shown.find<QWidget>(QStringLiteral("modelPanel"));
+    QVERIFY(panel != nullptr);
+    QWidget* drawing = shown.window->drawing();
+
+    shown.window->resize(412, 800);
+    QTRY_COMPARE(shown.window->size(), QSize(412, 800));
+    QTRY_VERIFY(panel->geometry().top() >= drawing->geometry().bottom());
+    QCOMPARE(panel->width(), 412);
+    QVERIFY(drawing->height() > 300);
+    QVERIFY(drawing->width() == 412);
+
+    shown.window->resize(1100, 720);
+    QTRY_COMPARE(shown.window->size(), QSize(1100, 720));
+    QTRY_VERIFY(panel->geometry().left() >= drawing->geometry().right());
+    QCOMPARE(panel->height(), 720);
+}
+
 #include "tst_modelwindow.moc"

@@ -129,6 +129,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class ModelDrawing;
@@ -136,6 +137,9 @@ private:
     struct ParameterControl;
 
     void buildPanel();
+    // The controls beside the drawing, or under it where the window is too narrow
+    // for both side by side (a phone held upright).
+    void arrange();
     QWidget* buildParameter(const physics::Parameter& parameter);
     void refreshControls();
     void refreshReadouts();
