@@ -43,19 +43,6 @@ QPointer<Classroom> attached;
 Demonstration* demonstration = nullptr;
 QByteArray lastStatus;
 
-QString paceWord(Pace pace)
-{
-    switch (pace) {
-    case Pace::Slow:
-        return QStringLiteral("slow");
-    case Pace::Fast:
-        return QStringLiteral("fast");
-    case Pace::Normal:
-        break;
-    }
-    return QStringLiteral("normal");
-}
-
 // Where a user clicks to start the demonstration, on the page's screen.
 QPoint startOnScreen(const Classroom& classroom, Demonstration& shown)
 {
@@ -233,7 +220,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
         status.insert(QStringLiteral("form"),
                       QJsonArray{area.x(), area.y(), area.width(), area.height()});
         if (platform::Demonstration* shown = platform::page::demonstration) {
-            status.insert(QStringLiteral("pace"), platform::page::paceWord(classroom.pace()));
+            status.insert(QStringLiteral("pace"),
+                          QString::fromLatin1(platform::paceWord(classroom.pace())));
             status.insert(QStringLiteral("complete"), shown->complete());
             status.insert(QStringLiteral("paused"), shown->paused());
             status.insert(QStringLiteral("state"), shown->state());
@@ -252,7 +240,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* orvik_status()
             // The model's run, for the live description: its readouts as shown (a
             // hidden answer as "?"), and its quantities as --set spells them.
             const physics::Model& physics = model->model();
-            status.insert(QStringLiteral("pace"), platform::page::paceWord(model->pace()));
+            status.insert(QStringLiteral("pace"),
+                          QString::fromLatin1(platform::paceWord(model->pace())));
             status.insert(QStringLiteral("running"), model->running());
             status.insert(QStringLiteral("paused"),
                           !model->running() && model->steps() > 0 && !physics.finished());

@@ -95,13 +95,17 @@ std::optional<QString> languageFromName(const QString& name)
 
 std::optional<Pace> paceFromName(const QString& name)
 {
+    // Each pace's own word, and the French ones a teacher may type.
     const QString word = name.toLower();
-    if (word == QLatin1String("slow") || word == QLatin1String("lente")
-        || word == QLatin1String("lent"))
+    for (const Pace pace : {Pace::Slow, Pace::Normal, Pace::Fast}) {
+        if (word == QLatin1String(paceWord(pace)))
+            return pace;
+    }
+    if (word == QLatin1String("lente") || word == QLatin1String("lent"))
         return Pace::Slow;
-    if (word == QLatin1String("normal") || word == QLatin1String("normale"))
+    if (word == QLatin1String("normale"))
         return Pace::Normal;
-    if (word == QLatin1String("fast") || word == QLatin1String("rapide"))
+    if (word == QLatin1String("rapide"))
         return Pace::Fast;
     return std::nullopt;
 }

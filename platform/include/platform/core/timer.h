@@ -13,6 +13,20 @@ namespace platform {
 // or later.
 enum class Pace { Slow, Normal, Fast };
 
+// A pace's word, as --speed and a page's ?speed= spell it.
+inline const char* paceWord(Pace pace)
+{
+    switch (pace) {
+    case Pace::Slow:
+        return "slow";
+    case Pace::Fast:
+        return "fast";
+    case Pace::Normal:
+        break;
+    }
+    return "normal";
+}
+
 // A clock that raises its tick handler every `interval` milliseconds while it is
 // enabled. Ticks are messages of the GUI thread's loop, so a tick never overlaps
 // another handler. Enabling a running timer changes nothing; changing the interval
