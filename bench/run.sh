@@ -4,7 +4,8 @@
 #   run.sh BENCH_DIR BASELINE NAME=EXECUTABLE...
 # Knobs (environment): BENCH_TICKS (timed ticks per program and repeat, 3000),
 # BENCH_REPEATS (3), BENCH_CPU_SECONDS (4), BENCH_STARTUP_ROUNDS (15),
-# BENCH_ENDURANCE_TICKS (1000000), BENCH_CALLGRIND_TICKS (500; 0 skips it).
+# BENCH_ENDURANCE_TICKS (1000000), BENCH_CALLGRIND_TICKS (500; 0 skips it),
+# BENCH_MODEL_TICKS (0: the model's whole run, about two minutes).
 set -uo pipefail
 
 bench_dir=$1 baseline=$2
@@ -78,6 +79,14 @@ echo
 exes=()
 for pair in "${programs[@]}"; do exes+=("$pair"); done
 quiet "$bench_dir/bench_startup" "$rounds" "$baseline" "${exes[@]}" || status=1
+echo
+
+echo "## The cyclotron's model window against its demonstration (a process each)"
+echo
+echo "| Run | Interval (ms) | Wall (s) | Ticks | CPU (% of one core) | Floor: a bare timer of that interval (%) | Asked to first frame (ms) | Peak memory (MiB) | Resident at the end (MiB) |"
+echo "|---|---|---|---|---|---|---|---|---|"
+quiet "$bench_dir/bench_model" demonstration || status=1
+quiet "$bench_dir/bench_model" model || status=1
 echo
 
 echo "## Endurance ($endurance_ticks ticks each, no window shown; memory in KiB)"

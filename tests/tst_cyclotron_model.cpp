@@ -12,6 +12,7 @@
 #include <platform/model/modelwindow.h>
 #include <platform/system/language.h>
 
+#include <QScreen>
 #include <QTest>
 
 using cyclotron::CyclotronModel;
@@ -54,11 +55,14 @@ struct Window {
         return layout().metres.map(QPointF(s.x, s.y));
     }
 
-    // Whether a point of the drawing lies under the particle's disc, drawn over the
-    // trace where the particle stands now.
-    bool underParticle(QPointF at) const
+    // Whether the trace's step `index` lies under what is drawn over the trace where
+    // the particle stands now: its disc and its last steps.
+    bool coveredNow(qsizetype index) const
     {
-        const QPointF d = at - pixelOf(step());
+        // The particle's last steps are drawn over the spiral in the ink's colour.
+        if (index >= step() - CyclotronModel::kStepsPerHalfTurn / 4 - 1)
+            return true;
+        const QPointF d = pixelOf(index) - pixelOf(step());
         return std::hypot(d.x(), d.y()) < 3 * style().line;
     }
 
@@ -104,6 +108,7 @@ private slots:
     void spiralDrawnToScale();
     void tunedCrossingsOnTheCrests();
     void detunedCrossingsSlowTheParticle();
+    void ticksRepaintNoMoreThanTheyChange();
     void resizeDrawsTheWholeSpiralAgain();
 };
 
@@ -122,7 +127,7 @@ void CyclotronWindowTest::spiralDrawnToScale()
     const QImage shot = w.image();
     const QColor trace = w.style().particle(0);
     for (qsizetype k = 0; k < w.step(); k += 3) {
-        if (!w.underParticle(w.pixelOf(k)))
+        if (!w.coveredNow(k))
             QVERIFY2(colourNear(shot, w.pixelOf(k), trace), qPrintable(QString::number(k)));
     }
     // The dees are drawn to scale: their rim at R from the centre.
@@ -145,7 +150,11 @@ void CyclotronWindowTest::tunedCrossingsOnTheCrests()
     Window w;
     QVERIFY(w.open());
     QVERIFY(w.window->choosePreset(QStringLiteral("proton")));
-    for (int k = 0; k < 40; ++k)
+    // On until the sweep shows two and a half of the generator's periods.
+    const double period = 1 / w.model->generatorFrequency();
+    for (int k = 0;
+         k < 40 || w.model->time() - w.scene->stripWindow(w.model->time()).first < 2.5 * period;
+         ++k)
         w.window->timer().tick();
     const QImage shot = w.image();
     const CyclotronScene::Layout place = w.layout();
@@ -206,10 +215,29 @@ void CyclotronWindowTest::resizeDrawsTheWholeSpiralAgain()
     QVERIFY(w.pixelOf(40) != before);
     const QImage shot = w.image();
     for (qsizetype k = 0; k < w.step(); k += 5) {
-        if (!w.underParticle(w.pixelOf(k)))
+        if (!w.coveredNow(k))
             QVERIFY2(colourNear(shot, w.pixelOf(k), w.style().particle(0)),
                      qPrintable(QString::number(k)));
     }
+}
+
+void CyclotronWindowTest::ticksRepaintNoMoreThanTheyChange()
+{
+    // Each tick repaints only what it changes: what the screen shows after many of
+    // them, each painted as it came, is the drawing painted whole.
+    Window w;
+    QVERIFY(w.open());
+    QVERIFY(w.window->choosePreset(QStringLiteral("alpha")));
+    QWidget* drawing = w.window->drawing();
+    for (int k = 0; k < 60 && !w.model->finished(); ++k) {
+        w.window->timer().tick();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const QRect place(drawing->mapTo(w.window.get(), QPoint(0, 0)), drawing->size());
+    QImage shown = w.window->screen()->grabWindow(w.window->winId()).toImage().copy(place);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(testkit::differingPixels(shown, w.image()), 0);
 }
 
 QTEST_MAIN(CyclotronWindowTest)

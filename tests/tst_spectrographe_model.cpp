@@ -13,6 +13,7 @@
 #include <platform/model/quantityformat.h>
 #include <platform/system/language.h>
 
+#include <QScreen>
 #include <QTest>
 
 using platform::ModelWindow;
@@ -117,6 +118,7 @@ private slots:
     void rulerReadsTheImpacts();
     void filterDrawnWhenOn();
     void spreadWidensTheImpacts();
+    void ticksRepaintNoMoreThanTheyChange();
     void resizeDrawsTheWholeRunAgain();
 };
 
@@ -252,6 +254,25 @@ void SpectrographWindowTest::resizeDrawsTheWholeRunAgain()
     QVERIFY(colourNear(shot,
                        w.layout().metres.map(QPointF(2 * r2, 0)) + QPointF(0, 3 * w.style().line),
                        w.style().particle(1), 2));
+}
+
+void SpectrographWindowTest::ticksRepaintNoMoreThanTheyChange()
+{
+    // Each tick repaints only what it changes: what the screen shows after many of
+    // them, each painted as it came, is the drawing painted whole.
+    Window w;
+    QVERIFY(w.open());
+    QVERIFY(w.window->choosePreset(QStringLiteral("neon")));
+    QWidget* drawing = w.window->drawing();
+    for (int k = 0; k < 60 && !w.model->finished(); ++k) {
+        w.window->timer().tick();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const QRect place(drawing->mapTo(w.window.get(), QPoint(0, 0)), drawing->size());
+    QImage shown = w.window->screen()->grabWindow(w.window->winId()).toImage().copy(place);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(testkit::differingPixels(shown, w.image()), 0);
 }
 
 QTEST_MAIN(SpectrographWindowTest)

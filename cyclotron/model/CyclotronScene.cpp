@@ -15,12 +15,19 @@
 namespace cyclotron {
 namespace {
 
-// The strip shows this many of the generator's periods.
+// The strip shows at least this many of the generator's periods, and as many as the
+// run goes through in this many ticks, two seconds at the normal pace, so that one
+// sweep stays long enough to be read.
 constexpr double kStripPeriods = 3;
-// A whole run lasts at most about this many ticks of the window's clock (a minute),
-// and every tick shows at least this many steps, an eighth of a turn.
-constexpr int kMostTicksPerRun = 1500;
+constexpr double kSweepTicks = 50;
+// A whole run lasts at most about this many ticks of the window's clock (two
+// minutes at the normal pace, one at the fast one), and every tick shows at least
+// this many steps, an eighth of a turn: as close to a pace the eye can follow as a
+// run of hundreds of turns allows in a lesson.
+constexpr int kMostTicksPerRun = 3000;
 constexpr int kFewestStepsPerTick = 4;
+// The particle's last steps, drawn over the spiral: a quarter of a half-turn.
+constexpr qsizetype kTail = CyclotronModel::kStepsPerHalfTurn / 4;
 
 QLocale userLocale()
 {
@@ -137,10 +144,11 @@ void CyclotronScene::paintBackground(QPainter& painter, const QRectF& area,
 void CyclotronScene::paintTrace(QPainter& painter, const QRectF& area,
                                 const platform::SceneStyle& style, int fromStep) const
 {
+    const Layout place = layout(area, style);
+    paintStrip(painter, place, style, fromStep);
     const qsizetype now = currentStep(m_model);
     if (now <= fromStep)
         return;
-    const Layout place = layout(area, style);
     // Thin enough that the last turns, a fraction of a millimetre apart, still show
     // as a spiral rather than a disc.
     const qreal width = std::max(1.0, style.line / 2.5);
@@ -168,14 +176,14 @@ void CyclotronScene::paintNow(QPainter& painter, const QRectF& area,
     const CyclotronModel::State s = m_model.state(now);
     const QPointF at = place.metres.map(QPointF(s.x, s.y));
     painter.save();
-    // The half-circle the particle is on, over the spiral: its last turns lie too
-    // close together for the eye to follow one.
+    // The particle's last steps, over the spiral: its last turns lie too close
+    // together for the eye to follow one.
     QPainterPath current;
-    const qsizetype first = static_cast<qsizetype>(s.halfTurn) * CyclotronModel::kStepsPerHalfTurn;
-    for (qsizetype k = std::min(first, now); k <= now; ++k) {
+    const qsizetype first = std::max<qsizetype>(0, now - kTail);
+    for (qsizetype k = first; k <= now; ++k) {
         const CyclotronModel::State on = m_model.state(k);
         const QPointF p = place.metres.map(QPointF(on.x, on.y));
-        if (k == std::min(first, now))
+        if (k == first)
             current.moveTo(p);
         else
             current.lineTo(p);
@@ -196,8 +204,20 @@ void CyclotronScene::paintNow(QPainter& painter, const QRectF& area,
     painter.setPen(QPen(style.background, std::max(1.0, style.line / 2)));
     painter.setBrush(style.particle(0));
     painter.drawEllipse(at, 2 * style.line, 2 * style.line);
+    // Where the run stands on the strip: a mark above the curve and one under it.
+    if (place.strip.height() >= 2 * place.lineHeight) {
+        const QRectF plot = plotOf(place);
+        const qreal x = stripPoint(place, m_model.time(), 0).x();
+        const qreal size = place.lineHeight / 3;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(style.particle(0));
+        painter.drawPolygon(QPolygonF{QPointF(x, plot.top()), QPointF(x - size, plot.top() - size),
+                                      QPointF(x + size, plot.top() - size)});
+        painter.drawPolygon(QPolygonF{QPointF(x, plot.bottom()),
+                                      QPointF(x - size, plot.bottom() + size),
+                                      QPointF(x + size, plot.bottom() + size)});
+    }
     painter.restore();
-    paintStrip(painter, place, style);
 }
 
 QPointF CyclotronScene::stripPoint(const Layout& place, double t, double u) const
@@ -212,13 +232,52 @@ QPointF CyclotronScene::stripPoint(const Layout& place, double t, double u) cons
 std::pair<double, double> CyclotronScene::stripWindow(double t) const
 {
     const double period = 1.0 / m_model.generatorFrequency();
-    const double span = kStripPeriods * period;
-    const double start = std::max(0.0, t - span);
+    const double periods = std::max(kStripPeriods,
+                                    std::round(kSweepTicks * stepsPerTick()
+                                               / (2.0 * CyclotronModel::kStepsPerHalfTurn)));
+    const double span = periods * period;
+    const double start = std::floor(t / span) * span;
     return {start, start + span};
 }
 
+double CyclotronScene::stepTime(qsizetype index) const
+{
+    return index < m_model.rowCount() ? m_model.row(index).at(0) : m_model.time();
+}
+
+QRectF CyclotronScene::changedArea(const QRectF& area, const platform::SceneStyle& style,
+                                   int fromStep) const
+{
+    const Layout place = layout(area, style);
+    const qsizetype now = currentStep(m_model);
+    // The spiral from where it stood, and the particle's tail and disc.
+    QPolygonF points;
+    const qsizetype first = std::max<qsizetype>(0, std::min<qsizetype>(fromStep, now) - kTail);
+    for (qsizetype k = first; k <= now; ++k) {
+        const CyclotronModel::State s = m_model.state(k);
+        points << place.metres.map(QPointF(s.x, s.y));
+    }
+    qreal margin = 3 * style.line;
+    // The way out, past the last step.
+    if (m_model.finished() && m_model.exits())
+        margin += 2.5 * place.lineHeight;
+    const QRectF changed = points.boundingRect().adjusted(-margin, -margin, margin, margin);
+    // The strip: the sweep from where the run stood to where it stands, or all of it
+    // once the sweep starts again.
+    const double from = stepTime(std::min<qsizetype>(fromStep, now));
+    const double to = m_model.time();
+    if (stripWindow(from).first != stripWindow(to).first)
+        return changed | place.strip;
+    const qreal left = stripPoint(place, from, 0).x();
+    const qreal right = stripPoint(place, to, 0).x();
+    // The crossings' dots and the marks of where the run stands, at both ends.
+    const qreal dot = std::max(2.5 * style.line, place.lineHeight / 2.5);
+    return changed
+        | QRectF(left - dot, place.strip.top(), right - left + 2 * dot, place.strip.height());
+}
+
 void CyclotronScene::paintStrip(QPainter& painter, const Layout& place,
-                                const platform::SceneStyle& style) const
+                                const platform::SceneStyle& style, int fromStep) const
 {
     const QRectF strip = place.strip;
     if (strip.height() < 2 * place.lineHeight || strip.width() < 4 * place.lineHeight)
@@ -229,60 +288,66 @@ void CyclotronScene::paintStrip(QPainter& painter, const Layout& place,
     const double voltage = m_model.number(QStringLiteral("U"));
     const QRectF plot = plotOf(place);
     const auto toPixels = [&](double t, double u) { return stripPoint(place, t, u); };
+    double from = stepTime(std::min<qsizetype>(fromStep, currentStep(m_model)));
+    // A new sweep, or the drawing made whole: the strip afresh, with the axes, ±U
+    // and the generator's voltage over the sweep, faint until the run gets there.
+    const bool fresh = fromStep == 0 || from < start;
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    // The axes: time along the middle, ±U marked.
-    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
-    painter.drawLine(QPointF(plot.left(), plot.center().y()),
-                     QPointF(plot.right(), plot.center().y()));
-    painter.drawLine(plot.topLeft(), plot.bottomLeft());
-    painter.setPen(style.ink);
-    const QLocale locale = userLocale();
-    const QString top = platform::formatQuantity(voltage, QStringLiteral("V"), 3, locale);
-    painter.drawText(QRectF(strip.left(), plot.top() - h / 2, 4.2 * h, h),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+") + top);
-    painter.drawText(QRectF(strip.left(), plot.bottom() - h / 2, 4.2 * h, h),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("−") + top);
-    painter.drawText(QRectF(strip.left(), plot.center().y() - h / 2, 4.2 * h, h),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("u(t)"));
-    // The generator's voltage over the window, the part still to come fainter.
-    const int samples = std::max(60, static_cast<int>(plot.width() / 3));
-    QPainterPath past;
-    QPainterPath future;
-    for (int n = 0; n <= samples; ++n) {
-        const double t = start + (end - start) * n / samples;
-        const QPointF p = toPixels(t, m_model.gapVoltage(t));
-        QPainterPath& curve = t <= now ? past : future;
-        if (curve.elementCount() == 0) {
-            if (&curve == &future && past.elementCount() > 0)
-                curve.moveTo(past.currentPosition());
-            else
-                curve.moveTo(p);
-        }
-        curve.lineTo(p);
+    if (fresh) {
+        from = start;
+        painter.fillRect(strip, style.background);
+        painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+        painter.drawLine(QPointF(plot.left(), plot.center().y()),
+                         QPointF(plot.right(), plot.center().y()));
+        painter.drawLine(plot.topLeft(), plot.bottomLeft());
+        painter.setPen(style.ink);
+        const QString top = platform::formatQuantity(voltage, QStringLiteral("V"), 3, userLocale());
+        painter.drawText(QRectF(strip.left(), plot.top() - h / 2, 4.2 * h, h),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+") + top);
+        painter.drawText(QRectF(strip.left(), plot.bottom() - h / 2, 4.2 * h, h),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("−") + top);
+        painter.drawText(QRectF(strip.left(), plot.center().y() - h / 2, 4.2 * h, h),
+                         Qt::AlignRight | Qt::AlignVCenter, tr("u(t)"));
+        painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+        painter.drawPath(voltageCurve(place, start, end));
     }
-    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
-    painter.drawPath(future);
-    painter.setPen(QPen(style.ink, style.line * 0.75));
-    painter.drawPath(past);
-    // The crossings so far, on the curve: those that accelerated the particle in
-    // the accent colour, those that slowed it hollow.
+    // The voltage the run has gone through since, and the crossings there: those that
+    // accelerated the particle filled in the accent colour, those that slowed it
+    // hollow.
+    if (now > from) {
+        painter.setPen(QPen(style.ink, style.line * 0.75, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(voltageCurve(place, from, now));
+    }
+    const qreal dot = 1.6 * style.line;
+    painter.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
     for (const CyclotronModel::Crossing& crossing : m_model.crossings()) {
         if (crossing.time > now)
             break;
-        if (crossing.time < start)
+        if (crossing.time < from || (!fresh && crossing.time == from))
             continue;
-        const QPointF p = toPixels(crossing.time, m_model.gapVoltage(crossing.time));
-        const qreal dot = 1.6 * style.line;
-        painter.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
         painter.setBrush(crossing.gain >= 0 ? QBrush(style.accent) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(p, dot, dot);
+        painter.drawEllipse(toPixels(crossing.time, m_model.gapVoltage(crossing.time)), dot, dot);
     }
-    // Now.
-    painter.setPen(QPen(style.particle(0), std::max(1.0, style.line / 2), Qt::DashLine));
-    const qreal x = toPixels(now, 0).x();
-    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     painter.restore();
+}
+
+QPainterPath CyclotronScene::voltageCurve(const Layout& place, double from, double to) const
+{
+    // Fine enough for a smooth sine at any width: a point every three pixels.
+    const auto [start, end] = stripWindow(m_model.time());
+    const qreal width = plotOf(place).width() * (to - from) / (end - start);
+    const int samples = std::max(2, static_cast<int>(std::ceil(width / 3)));
+    QPainterPath curve;
+    for (int n = 0; n <= samples; ++n) {
+        const double t = from + (to - from) * n / samples;
+        const QPointF p = stripPoint(place, t, m_model.gapVoltage(t));
+        if (n == 0)
+            curve.moveTo(p);
+        else
+            curve.lineTo(p);
+    }
+    return curve;
 }
 
 } // namespace cyclotron

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 class QPainter;
+class QPainterPath;
 
 namespace cyclotron {
 
@@ -28,6 +29,8 @@ public:
                     int fromStep) const override;
     void paintNow(QPainter& painter, const QRectF& area,
                   const platform::SceneStyle& style) const override;
+    QRectF changedArea(const QRectF& area, const platform::SceneStyle& style,
+                       int fromStep) const override;
     QList<platform::ScenePanel> panels(const QRectF& area) const override;
     int stepsPerTick() const override;
 
@@ -40,15 +43,21 @@ public:
     };
     Layout layout(const QRectF& area, const platform::SceneStyle& style) const;
 
-    // The time window the strip shows at the run's time t: the generator's last
-    // periods, from the start of the run until it has lasted that long.
+    // The time window the strip shows at the run's time t: a few of the generator's
+    // periods, swept as an oscilloscope sweeps, the next ones once t reaches their
+    // end.
     std::pair<double, double> stripWindow(double t) const;
     // Where the strip draws the voltage u at the time t, at the run's time now.
     QPointF stripPoint(const Layout& place, double t, double u) const;
 
 private:
-    void paintStrip(QPainter& painter, const Layout& place,
-                    const platform::SceneStyle& style) const;
+    // The strip's part of the trace: the sweep afresh when it starts again, and the
+    // voltage and the crossings from the step `fromStep` on.
+    void paintStrip(QPainter& painter, const Layout& place, const platform::SceneStyle& style,
+                    int fromStep) const;
+    QPainterPath voltageCurve(const Layout& place, double from, double to) const;
+
+    double stepTime(qsizetype index) const;
 
     const CyclotronModel& m_model;
 };

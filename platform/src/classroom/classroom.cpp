@@ -351,6 +351,13 @@ void Classroom::showModel()
     }
     if (demonstrationShown)
         demonstration->hide();
+    // The demonstration waits behind the model, its clock held, and goes on where it
+    // was once it is shown again.
+    if (m_demonstration && !m_demonstrationHeld) {
+        m_demonstrationHeld = true;
+        m_demonstrationClock = m_demonstration->timer().enabled();
+        m_demonstration->timer().setEnabled(false);
+    }
     if (fullScreen)
         m_model->showFullScreen();
     else
@@ -369,6 +376,10 @@ void Classroom::showDemonstration()
     if (m_help && m_help->isVisible())
         m_help->reject();
     m_model->hide();
+    if (m_demonstration && m_demonstrationHeld) {
+        m_demonstrationHeld = false;
+        m_demonstration->timer().setEnabled(m_demonstrationClock);
+    }
     if (!m_shown) {
         // Started with the model: the demonstration comes as the options asked.
         show(m_options);

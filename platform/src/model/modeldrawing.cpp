@@ -39,6 +39,7 @@ void ModelDrawing::setLight(bool light)
         return;
     m_light = light;
     m_cacheValid = false;
+    m_nowArea.reset();
     update();
 }
 
@@ -46,27 +47,46 @@ void ModelDrawing::restarted()
 {
     m_steps = 0;
     m_cacheValid = false;
+    m_nowArea.reset();
     m_ruler.reset();
     update();
 }
 
 void ModelDrawing::showSteps(int steps)
 {
+    const int from = m_steps;
     m_steps = steps;
-    update();
+    const QRectF area = this->area();
+    const SceneStyle style = SceneStyle::forArea(area, m_light);
+    const QRectF now = m_scene.changedArea(area, style, steps);
+    if (!m_cacheValid || !m_nowArea || from > steps) {
+        m_nowArea = now;
+        update();
+        return;
+    }
+    // What the trace gains, what moves where it is now and where it was: a few
+    // pixels more all round for the lines' antialiased edges.
+    // One rectangle: a region of many would be clipped to span by span, slower than
+    // painting the few more pixels of their box.
+    const QRectF changed = m_scene.changedArea(area, style, from) | *m_nowArea;
+    m_nowArea = now;
+    update(changed.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void ModelDrawing::setCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
+    const QRectF before = m_captionBox;
     m_caption = caption;
-    update();
+    m_captionBox = captionBox(style());
+    update((before | m_captionBox).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void ModelDrawing::redraw()
 {
     m_cacheValid = false;
+    m_nowArea.reset();
     update();
 }
 
@@ -83,7 +103,7 @@ void ModelDrawing::bringCacheUp()
     const SceneStyle style = SceneStyle::forArea(area, m_light);
     if (!m_cacheValid) {
         // Drawn whole from the model's data: nothing of an earlier size is enlarged.
-        m_cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_cache = QImage(pixels, QImage::Format_RGB32);
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(style.background);
         QPainter painter(&m_cache);
@@ -102,7 +122,15 @@ void ModelDrawing::bringCacheUp()
     m_cachedSteps = m_steps;
 }
 
-void ModelDrawing::paintEvent(QPaintEvent* /*event*/)
+void ModelDrawing::resizeEvent(QResizeEvent* event)
+{
+    // Drawn whole at the new size: nothing of the last frame's places holds.
+    m_nowArea.reset();
+    m_captionBox = captionBox(style());
+    QWidget::resizeEvent(event);
+}
+
+void ModelDrawing::paintEvent(QPaintEvent* event)
 {
     bringCacheUp();
     const SceneStyle style = this->style();
@@ -112,7 +140,8 @@ void ModelDrawing::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(style.font);
     m_scene.paintNow(painter, area(), style);
     paintRuler(painter, style);
-    paintCaption(painter, style);
+    if (event->region().intersects(m_captionBox.toAlignedRect().adjusted(-2, -2, 2, 2)))
+        paintCaption(painter, style);
     if (hasFocus()) {
         // The focus, visible from afar: a frame in the accent colour.
         const qreal width = std::max(3.0, style.line);
@@ -159,20 +188,29 @@ void ModelDrawing::paintScaleBar(QPainter& painter, const SceneStyle& style) con
     painter.restore();
 }
 
-void ModelDrawing::paintCaption(QPainter& painter, const SceneStyle& style) const
+QRectF ModelDrawing::captionBox(const SceneStyle& style) const
 {
     if (m_caption.isEmpty())
-        return;
+        return {};
     const QFontMetricsF metrics(style.font);
     const qreal margin = metrics.height() * 0.5;
     QRectF box = metrics.boundingRect(m_caption);
     box.moveTopLeft(QPointF(margin, margin));
+    return box.adjusted(-margin / 3, 0, margin / 3, 0);
+}
+
+void ModelDrawing::paintCaption(QPainter& painter, const SceneStyle& style) const
+{
+    if (m_caption.isEmpty())
+        return;
+    const QRectF box =
+        m_captionBox.adjusted(m_captionBox.height() / 6, 0, -m_captionBox.height() / 6, 0);
     painter.save();
     QColor ground = style.background;
     ground.setAlpha(200);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ground);
-    painter.drawRect(box.adjusted(-margin / 3, 0, margin / 3, 0));
+    painter.drawRect(m_captionBox);
     painter.setPen(style.ink);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
     painter.restore();

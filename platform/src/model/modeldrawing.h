@@ -49,6 +49,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -67,12 +68,18 @@ private:
     void paintScaleBar(QPainter& painter, const SceneStyle& style) const;
     void paintRuler(QPainter& painter, const SceneStyle& style) const;
     void paintCaption(QPainter& painter, const SceneStyle& style) const;
+    QRectF captionBox(const SceneStyle& style) const;
     void measure(QPointF to);
 
     const Scene& m_scene;
     bool m_light = false;
     int m_steps = 0;
     QString m_caption;
+    // Where the caption is drawn, with the ground under it, at this size.
+    QRectF m_captionBox;
+    // What the scene's moving part covered at the last frame, which the next one
+    // repaints; the whole drawing until a frame has been drawn.
+    std::optional<QRectF> m_nowArea;
 
     QImage m_cache;
     bool m_cacheValid = false;

@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -34,6 +35,8 @@ namespace {
 // scene's fixed number of the model's steps.
 constexpr int kTickMilliseconds = 40;
 constexpr int kNoticeMilliseconds = 1500;
+// How often the readouts follow a run: five times a second.
+constexpr double kReadoutMilliseconds = 200;
 
 } // namespace
 
@@ -130,7 +133,9 @@ bool ModelWindow::step()
 {
     if (running() || m_model->finished())
         return false;
-    return m_timer.step();
+    const bool stepped = m_timer.step();
+    refreshReadouts();
+    return stepped;
 }
 
 void ModelWindow::tick()
@@ -147,7 +152,15 @@ void ModelWindow::tick()
         refreshRunButton();
     }
     m_drawing->showSteps(m_steps);
-    refreshReadouts();
+    // The readouts and the clock, numbers for a reader, change five times a second
+    // at any pace; the drawing has every tick.
+    refreshActions();
+    const auto every = static_cast<int>(
+        std::lround(kReadoutMilliseconds * m_timer.ticksPerDelivery() / m_timer.clockInterval()));
+    if (++m_ticksSinceReadouts >= std::max(1, every) || m_model->finished())
+        refreshReadouts();
+    else
+        m_readoutsStale = true;
 }
 
 void ModelWindow::setPace(Pace pace)
@@ -314,14 +327,18 @@ QString ModelWindow::rulerText() const
     return m_drawing->rulerText();
 }
 
-QString ModelWindow::shownReadout(const QString& name) const
+QString ModelWindow::shownReadout(const QString& name)
 {
+    if (m_readoutsStale)
+        refreshReadouts();
     const auto found = m_readoutLabels.constFind(name);
     return found == m_readoutLabels.constEnd() ? QString() : found->second->text();
 }
 
-QString ModelWindow::summary() const
+QString ModelWindow::summary()
 {
+    if (m_readoutsStale)
+        refreshReadouts();
     QStringList lines;
     for (const physics::Readout& readout : m_model->readouts())
         lines.append(QStringLiteral("%1 : %2").arg(readout.label, shownReadout(readout.name)));

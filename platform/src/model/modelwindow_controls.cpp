@@ -465,6 +465,8 @@ void ModelWindow::refreshPresetText()
 
 void ModelWindow::refreshReadouts()
 {
+    m_ticksSinceReadouts = 0;
+    m_readoutsStale = false;
     const QList<physics::Readout> readouts = m_model->readouts();
     QSet<QString> hidden;
     if (exercise() && !m_revealed && !m_preset.isEmpty()) {
@@ -490,7 +492,7 @@ void ModelWindow::refreshReadouts()
             label->setWordWrap(true);
             auto* value = new QLabel(m_panel);
             value->setObjectName(QStringLiteral("readout_%1").arg(readout.name));
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setTextFormat(Qt::PlainText);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_readoutGrid->addWidget(label, row, 0);
             m_readoutGrid->addWidget(value, row, 1);
@@ -501,8 +503,15 @@ void ModelWindow::refreshReadouts()
         QLabel* value = m_readoutLabels.value(readout.name).second;
         const QString text =
             hidden.contains(readout.name) ? QStringLiteral("?") : readoutText(readout);
-        if (value->text() != text)
-            value->setText(text);
+        if (value->text() == text)
+            continue;
+        value->setText(text);
+        // Of a fixed size, grown only when a text needs more room: a value that
+        // changes at every tick then lays the panel out again only now and then,
+        // and the labels that wrap are not measured again at each tick.
+        const QSize wanted = value->sizeHint();
+        if (wanted.width() > value->minimumWidth() || wanted.height() != value->minimumHeight())
+            value->setFixedSize(std::max(wanted.width(), value->minimumWidth()), wanted.height());
     }
     const QString notices = m_model->notices().join(QLatin1Char('\n'));
     if (m_notices->text() != notices)

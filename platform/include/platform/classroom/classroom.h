@@ -131,7 +131,8 @@ public:
     QWidget* modelWindow() const { return m_model.get(); }
     // Shows the model window in place of the demonstration's (the key M, the
     // option --model, a page's ?model and its Model button): over the same place,
-    // in full screen if the demonstration was. Does nothing without a model.
+    // in full screen if the demonstration was. The demonstration's clock waits
+    // meanwhile. Does nothing without a model.
     void showModel();
     // Shows the demonstration's window again in place of the model window, as it
     // was shown before (enlarged, in full screen), or as the options asked for if
@@ -202,6 +203,10 @@ private:
     // Whether the demonstration's window was in full screen when the model took its
     // place.
     bool m_demonstrationFullScreen = false;
+    // The demonstration's clock, held while the model window takes its place, and
+    // whether it was going.
+    bool m_demonstrationHeld = false;
+    bool m_demonstrationClock = false;
 };
 
 } // namespace platform

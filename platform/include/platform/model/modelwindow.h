@@ -101,8 +101,9 @@ public:
     QString rulerText() const;
     // The readouts as shown now, by name ("?" for a hidden answer), for those who
     // cannot see the window (a page reads them to a screen reader) and for reports.
-    QString summary() const;
-    QString shownReadout(const QString& name) const;
+    // Both bring the readouts up to the run's step first.
+    QString summary();
+    QString shownReadout(const QString& name);
     // The line saying what was wrong with a value typed, or what happened.
     QString status() const;
 
@@ -166,6 +167,10 @@ private:
     QString m_preset;
     bool m_revealed = false;
     bool m_updating = false;
+    // Ticks since the readouts were last written, and whether the run has gone on
+    // since.
+    int m_ticksSinceReadouts = 0;
+    bool m_readoutsStale = false;
 
     ModelDrawing* m_drawing = nullptr;
     QWidget* m_panel = nullptr;

@@ -61,6 +61,18 @@ public:
     // What moves, drawn afresh at each frame: the particles where they are now.
     virtual void paintNow(QPainter& painter, const QRectF& area, const SceneStyle& style) const = 0;
 
+    // Where the drawing changes as the run goes on from the step `fromStep` to the
+    // step it stands at now: what paintTrace adds from there, and all that paintNow
+    // draws now. The window repaints that and what paintNow covered before, and no
+    // more, so that a tick of a long run costs what it changes. By default the whole
+    // area.
+    virtual QRectF changedArea(const QRectF& area, const SceneStyle& style, int fromStep) const
+    {
+        static_cast<void>(style);
+        static_cast<void>(fromStep);
+        return area;
+    }
+
     // The parts drawn to scale, for the ruler and the scale bar.
     virtual QList<ScenePanel> panels(const QRectF& area) const = 0;
 

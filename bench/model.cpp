@@ -1,0 +1,202 @@
+// The cyclotron's model window against its demonstration, each in a process of its
+// own so that each has its own peak memory:
+//   bench_model demonstration   the demonstration's whole run (51 ticks), as a user plays it
+//   bench_model model           the model window opened from the demonstration's window,
+//                               and one whole run of the model at the normal pace
+//                               (BENCH_MODEL_TICKS=N: its first N ticks only)
+// Both create the program's real window, driver and classroom, as the program does,
+// and run the real event loop and clocks. Each prints one row of a Markdown table:
+// the run's wall time and ticks, the processor share over the run, the time from
+// asking for the window to its first painted frame, the peak and final resident
+// memory.
+
+#include "CyclotronModel.h"
+#include "CyclotronScene.h"
+#include "Driver.h"
+#include "Unit1.h"
+#include "testkit.h"
+
+#include <platform/app/app.h>
+#include <platform/classroom/classroom.h>
+#include <platform/drawing/fpmode.h>
+#include <platform/model/modelwindow.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long peakKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The resident memory now, from /proc.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Runs the loop until the run is over, as a tick of `timer` finds it, and gives its
+// wall time, the ticks counted in `ticks`. Nothing else wakes the loop, so that the
+// processor share is the program's alone.
+double runToEnd(platform::Timer& timer, const std::function<bool()>& over, long* ticks)
+{
+    const Clock::time_point start = Clock::now();
+    QEventLoop loop;
+    platform::NotifyEvent handler = timer.onTimer;
+    timer.onTimer = [&](QObject* sender) {
+        ++*ticks;
+        handler(sender);
+        if (over())
+            loop.quit();
+    };
+    loop.exec();
+    timer.onTimer = handler;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Counts the paints of a window's widgets, and the moment of the first.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* window)
+        : m_window(window)
+    {
+    }
+    bool painted = false;
+    Clock::time_point first;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!painted && event->type() == QEvent::Paint && widget != nullptr
+            && widget->window() == m_window) {
+            painted = true;
+            first = Clock::now();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// The floor: the same loop, the windows shown and idle, woken by a bare timer of
+// `interval` and of the program's timers' kind whose handler does nothing, for
+// `seconds`. What is above it is the program's own work.
+double floorShare(int interval, double seconds)
+{
+    QTimer bare;
+    bare.setTimerType(Qt::PreciseTimer);
+    bare.setInterval(interval);
+    QObject::connect(&bare, &QTimer::timeout, [] {});
+    bare.start();
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    const double cpu0 = cpuSeconds();
+    const Clock::time_point wall0 = Clock::now();
+    loop.exec();
+    return (cpuSeconds() - cpu0) / std::chrono::duration<double>(Clock::now() - wall0).count();
+}
+
+void row(const char* what, int interval, double wall, long ticks, double share, double firstFrameMs)
+{
+    const long peak = peakKiB();
+    const long resident = residentKiB();
+    const double floor = floorShare(interval, 5);
+    std::printf("| %s | %d | %.1f | %ld | %.2f | %.2f | %.1f | %.1f | %.1f |\n", what, interval,
+                wall, ticks, 100.0 * share, 100.0 * floor, firstFrameMs,
+                static_cast<double>(peak) / 1024.0, static_cast<double>(resident) / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2
+        || (std::strcmp(argv[1], "demonstration") != 0 && std::strcmp(argv[1], "model") != 0)) {
+        std::fprintf(stderr, "usage: %s demonstration|model\n", argv[0]);
+        return 2;
+    }
+    const bool model = std::strcmp(argv[1], "model") == 0;
+    platform::setFloatingPointMode();
+    QApplication application(argc, argv);
+    platform::prepareApplication();
+    cyclotron::TForm1 form;
+    cyclotron::Driver driver(form);
+    platform::Classroom classroom(form, platform::ProgramKind::Animation, &driver);
+    platform::attachModel<cyclotron::Driver>(classroom, {});
+    classroom.show({});
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QCoreApplication::processEvents();
+
+    if (!model) {
+        // The demonstration's whole run, started by the real click on its label.
+        long ticks = 0;
+        const double cpu0 = cpuSeconds();
+        testkit::click(driver.startSpot());
+        const double wall = runToEnd(
+            driver.timer(), [&] { return driver.runEnded(); }, &ticks);
+        const double share = (cpuSeconds() - cpu0) / wall;
+        // Its clock never stops: held for the floor.
+        driver.timer().setEnabled(false);
+        row("demonstration: its whole run", driver.timer().interval(), wall, ticks, share, 0);
+        return driver.runEnded() ? 0 : 1;
+    }
+
+    // The model window as the key M opens it, its run starting at once.
+    const double cpu0 = cpuSeconds();
+    const Clock::time_point asked = Clock::now();
+    classroom.showModel();
+    auto* window = qobject_cast<platform::ModelWindow*>(classroom.modelWindow());
+    if (window == nullptr)
+        return 1;
+    PaintWatch painted(window);
+    QApplication::instance()->installEventFilter(&painted);
+    // BENCH_MODEL_TICKS, for a shorter trial, ends the run after that many ticks.
+    const long most = qEnvironmentVariableIntValue("BENCH_MODEL_TICKS");
+    long ticks = 0;
+    const double wall = runToEnd(
+        window->timer(), [&] { return window->model().finished() || (most > 0 && ticks >= most); },
+        &ticks);
+    QApplication::instance()->removeEventFilter(&painted);
+    const bool finished = window->model().finished();
+    // Stopped for the floor, where the run was cut short.
+    window->setRunning(false);
+    const double firstFrame = painted.painted
+        ? std::chrono::duration<double, std::milli>(painted.first - asked).count()
+        : -1;
+    row("model window: opened, and one whole run", window->timer().interval(), wall, ticks,
+        (cpuSeconds() - cpu0) / wall, firstFrame);
+    return finished || most > 0 ? 0 : 1;
+}
