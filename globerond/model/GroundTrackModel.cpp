@@ -259,16 +259,6 @@ QList<QList<double>> GroundTrackModel::rows() const
     return m_rows;
 }
 
-qsizetype GroundTrackModel::rowCount() const
-{
-    return m_rows.size();
-}
-
-QList<double> GroundTrackModel::row(qsizetype index) const
-{
-    return m_rows.at(index);
-}
-
 QList<Readout> GroundTrackModel::readouts() const
 {
     const double T = period();

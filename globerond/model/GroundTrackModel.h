@@ -47,8 +47,6 @@ public:
     QList<physics::Readout> readouts() const override;
     QList<physics::Column> columns() const override;
     QList<QList<double>> rows() const override;
-    qsizetype rowCount() const override;
-    QList<double> row(qsizetype index) const override;
 
     double radius() const;      // m from the Earth's centre
     double inclination() const; // rad

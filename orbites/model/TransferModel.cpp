@@ -405,16 +405,6 @@ QList<QList<double>> TransferModel::rows() const
     return m_rows;
 }
 
-qsizetype TransferModel::rowCount() const
-{
-    return m_rows.size();
-}
-
-QList<double> TransferModel::row(qsizetype index) const
-{
-    return m_rows.at(index);
-}
-
 QList<Readout> TransferModel::readouts() const
 {
     const QList<double>& now = m_rows.last();

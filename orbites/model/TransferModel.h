@@ -70,8 +70,6 @@ public:
     QStringList notices() const override;
     QList<physics::Column> columns() const override;
     QList<QList<double>> rows() const override;
-    qsizetype rowCount() const override;
-    QList<double> row(qsizetype index) const override;
 
     // The radii of the parking and target circles, m from the Earth's centre, and the
     // Hohmann transfer between them.
