@@ -84,7 +84,10 @@ platform::ProgramUsage Driver::programUsage()
          QCoreApplication::translate("cyclotron::Driver",
                                      "sur « Pause » : met l'animation en pause, puis la reprend")},
     };
-    return {gestures, true};
+    platform::ProgramUsage usage;
+    usage.gestures = gestures;
+    usage.editBox = true;
+    return usage;
 }
 
 QString Driver::progress()

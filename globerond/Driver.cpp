@@ -94,7 +94,10 @@ platform::ProgramUsage Driver::programUsage()
              "globerond::Driver",
              "sur le globe ou son bouton : démarre la journée du satellite, ou l'arrête")},
     };
-    return {gestures, false};
+    platform::ProgramUsage usage;
+    usage.gestures = gestures;
+    usage.editBox = false;
+    return usage;
 }
 
 QString Driver::progress()

@@ -87,7 +87,8 @@ platform::ProgramUsage Driver::programUsage()
          QCoreApplication::translate("orbites::Driver",
                                      "montre une ligne d'explication, tant qu'il dure")},
     };
-    platform::ProgramUsage usage{gestures, false};
+    platform::ProgramUsage usage;
+    usage.gestures = gestures;
     usage.modelKeys = {
         {QStringLiteral("A"),
          QCoreApplication::translate("orbites::Driver",

@@ -79,7 +79,10 @@ platform::ProgramUsage Driver::programUsage()
         {platform::Gesture::DoubleClick,
          QCoreApplication::translate("spectrographe::Driver", "efface la fenêtre")},
     };
-    return {gestures, false};
+    platform::ProgramUsage usage;
+    usage.gestures = gestures;
+    usage.editBox = false;
+    return usage;
 }
 
 QString Driver::progress()
