@@ -4,6 +4,8 @@
 // detuned generator; the data file against the readouts, and the same rows however
 // the steps are grouped.
 
+#include "modelkit.h"
+
 #include <CyclotronModel.h>
 
 #include <physics/constants.h>
@@ -16,17 +18,11 @@
 using cyclotron::CyclotronModel;
 namespace constants = physics::constants;
 
-namespace {
+using modelkit::configure;
+using modelkit::near;
+using modelkit::readout;
 
-void configure(CyclotronModel& model, const QStringList& sets)
-{
-    for (const QString& set : sets) {
-        const qsizetype equals = set.indexOf(QLatin1Char('='));
-        QString error;
-        if (!model.set(set.left(equals), set.mid(equals + 1), &error))
-            QFAIL(qPrintable(set + QStringLiteral(": ") + error));
-    }
-}
+namespace {
 
 void runToEnd(CyclotronModel& model)
 {
@@ -41,18 +37,6 @@ const physics::Readout* find(const QList<physics::Readout>& readouts, const QStr
             return &one;
     }
     return nullptr;
-}
-
-double readout(const physics::Model& model, const QString& name)
-{
-    const QList<physics::Readout> readouts = model.readouts();
-    const physics::Readout* one = find(readouts, name);
-    return one != nullptr ? one->value : std::nan("");
-}
-
-bool near(double got, double want, double relative)
-{
-    return std::abs(got - want) <= relative * std::abs(want);
 }
 
 // The rows' columns.

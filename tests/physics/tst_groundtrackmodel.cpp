@@ -4,6 +4,8 @@
 // measured on the track itself, a closed track when the Earth's turning is left out;
 // its data file against its readouts.
 
+#include "modelkit.h"
+
 #include <GroundTrackModel.h>
 
 #include <physics/constants.h>
@@ -16,45 +18,19 @@
 
 using globerond::GroundTrackModel;
 
+using modelkit::column;
+using modelkit::configure;
+using modelkit::readout;
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double GM = physics::earth::GM;
 
-void configure(GroundTrackModel& model, const QStringList& sets)
-{
-    for (const QString& set : sets) {
-        const qsizetype equals = set.indexOf(QLatin1Char('='));
-        QString error;
-        if (!model.set(set.left(equals), set.mid(equals + 1), &error))
-            QFAIL(qPrintable(set + QStringLiteral(": ") + error));
-    }
-}
-
 void runToEnd(GroundTrackModel& model)
 {
     for (int k = 0; k < 100000 && model.step(); ++k) { }
     QVERIFY(model.finished());
-}
-
-double readout(const physics::Model& model, const QString& name)
-{
-    for (const physics::Readout& one : model.readouts()) {
-        if (one.name == name)
-            return one.value;
-    }
-    qWarning("no readout %s", qPrintable(name));
-    return std::nan("");
-}
-
-qsizetype column(const physics::Model& model, const QString& name)
-{
-    const QList<physics::Column> columns = model.columns();
-    for (qsizetype k = 0; k < columns.size(); ++k) {
-        if (columns.at(k).name == name)
-            return k;
-    }
-    return -1;
 }
 
 // The longitudes at which the track crosses the equator northwards, read off its rows

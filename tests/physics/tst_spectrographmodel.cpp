@@ -3,6 +3,8 @@
 // same U and m1/m2 behind the filter, the band an energy spread leaves; its data file
 // against its readouts, and the same rows however the steps are grouped.
 
+#include "modelkit.h"
+
 #include <SpectrographModel.h>
 
 #include <physics/constants.h>
@@ -15,18 +17,12 @@
 
 using spectrographe::SpectrographModel;
 
-namespace {
+using modelkit::column;
+using modelkit::configure;
+using modelkit::near;
+using modelkit::readout;
 
-// A model set as `sets` say (name=value, as --set takes them), run to its end.
-void configure(SpectrographModel& model, const QStringList& sets)
-{
-    for (const QString& set : sets) {
-        const qsizetype equals = set.indexOf(QLatin1Char('='));
-        QString error;
-        if (!model.set(set.left(equals), set.mid(equals + 1), &error))
-            QFAIL(qPrintable(set + QStringLiteral(": ") + error));
-    }
-}
+namespace {
 
 void runToEnd(SpectrographModel& model)
 {
@@ -37,35 +33,9 @@ void runToEnd(SpectrographModel& model)
     QVERIFY(steps > 0);
 }
 
-double readout(const physics::Model& model, const QString& name)
-{
-    for (const physics::Readout& one : model.readouts()) {
-        if (one.name == name)
-            return one.value;
-    }
-    qWarning("no readout %s", qPrintable(name));
-    return std::nan("");
-}
-
-// A column's place in the rows.
-qsizetype column(const physics::Model& model, const QString& name)
-{
-    const QList<physics::Column> columns = model.columns();
-    for (qsizetype k = 0; k < columns.size(); ++k) {
-        if (columns.at(k).name == name)
-            return k;
-    }
-    return -1;
-}
-
 double ionMass(const QString& name, int charge)
 {
     return physics::isotopeFromName(name)->ionMass(charge);
-}
-
-bool near(double got, double want, double relative)
-{
-    return std::abs(got - want) <= relative * std::abs(want);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // momentum along each orbit, the burns where the apsides are, the stops in the
 // atmosphere and far away, its data file against its readouts.
 
+#include "modelkit.h"
+
 #include <TransferModel.h>
 
 #include <physics/constants.h>
@@ -17,52 +19,22 @@
 using orbites::TransferModel;
 namespace kepler = physics::kepler;
 
+using modelkit::column;
+using modelkit::configure;
+using modelkit::near;
+using modelkit::readout;
+
 namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double GM = physics::earth::GM;
 constexpr double R = physics::earth::equatorialRadius;
 
-void configure(TransferModel& model, const QStringList& sets)
-{
-    for (const QString& set : sets) {
-        const qsizetype equals = set.indexOf(QLatin1Char('='));
-        QString error;
-        if (!model.set(set.left(equals), set.mid(equals + 1), &error))
-            QFAIL(qPrintable(set + QStringLiteral(": ") + error));
-    }
-}
-
 // Steps to the run's end (a run that never ends fails after a long while).
 void runToEnd(TransferModel& model)
 {
     for (int k = 0; k < 1000000 && model.step(); ++k) { }
     QVERIFY(model.finished());
-}
-
-double readout(const physics::Model& model, const QString& name)
-{
-    for (const physics::Readout& one : model.readouts()) {
-        if (one.name == name)
-            return one.value;
-    }
-    qWarning("no readout %s", qPrintable(name));
-    return std::nan("");
-}
-
-qsizetype column(const physics::Model& model, const QString& name)
-{
-    const QList<physics::Column> columns = model.columns();
-    for (qsizetype k = 0; k < columns.size(); ++k) {
-        if (columns.at(k).name == name)
-            return k;
-    }
-    return -1;
-}
-
-bool near(double got, double want, double relative)
-{
-    return std::abs(got - want) <= relative * std::abs(want);
 }
 
 } // namespace
