@@ -1,19 +1,17 @@
-// The cyclotron's model window against its demonstration, each in a process of its
-// own so that each has its own peak memory:
-//   bench_model demonstration   the demonstration's whole run (51 ticks), as a user plays it
-//   bench_model model           the model window opened from the demonstration's window,
-//                               and one whole run of the model at the normal pace
-//                               (BENCH_MODEL_TICKS=N: its first N ticks only)
+// A program's model window against its demonstration, each in a process of its own
+// so that each has its own peak memory:
+//   bench_model PROGRAM demonstration   the demonstration's whole run, as a user plays it
+//   bench_model PROGRAM model           the model window opened from the demonstration's
+//                                       window, and one whole run of the model at the
+//                                       normal pace (BENCH_MODEL_TICKS=N: its first N
+//                                       ticks only)
 // Both create the program's real window, driver and classroom, as the program does,
 // and run the real event loop and clocks. Each prints one row of a Markdown table:
 // the run's wall time and ticks, the processor share over the run, the time from
 // asking for the window to its first painted frame, the peak and final resident
 // memory.
 
-#include "CyclotronModel.h"
-#include "CyclotronScene.h"
-#include "Driver.h"
-#include "Unit1.h"
+#include "demos.h"
 #include "testkit.h"
 
 #include <platform/app/app.h>
@@ -128,13 +126,14 @@ double floorShare(int interval, double seconds)
     return (cpuSeconds() - cpu0) / std::chrono::duration<double>(Clock::now() - wall0).count();
 }
 
-void row(const char* what, int interval, double wall, long ticks, double share, double firstFrameMs)
+void row(const QString& what, int interval, double wall, long ticks, double share,
+         double firstFrameMs)
 {
     const long peak = peakKiB();
     const long resident = residentKiB();
     const double floor = floorShare(interval, 5);
-    std::printf("| %s | %d | %.1f | %ld | %.2f | %.2f | %.1f | %.1f | %.1f |\n", what, interval,
-                wall, ticks, 100.0 * share, 100.0 * floor, firstFrameMs,
+    std::printf("| %s | %d | %.1f | %ld | %.2f | %.2f | %.1f | %.1f | %.1f |\n", qPrintable(what),
+                interval, wall, ticks, 100.0 * share, 100.0 * floor, firstFrameMs,
                 static_cast<double>(peak) / 1024.0, static_cast<double>(resident) / 1024.0);
 }
 
@@ -142,36 +141,39 @@ void row(const char* what, int interval, double wall, long ticks, double share, 
 
 int main(int argc, char** argv)
 {
-    if (argc != 2
-        || (std::strcmp(argv[1], "demonstration") != 0 && std::strcmp(argv[1], "model") != 0)) {
-        std::fprintf(stderr, "usage: %s demonstration|model\n", argv[0]);
+    const QString program = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc != 3 || !demos::names().contains(program)
+        || (std::strcmp(argv[2], "demonstration") != 0 && std::strcmp(argv[2], "model") != 0)) {
+        std::fprintf(stderr, "usage: %s %s demonstration|model\n", argv[0],
+                     qPrintable(demos::names().join(QLatin1Char('|'))));
         return 2;
     }
-    const bool model = std::strcmp(argv[1], "model") == 0;
+    const bool model = std::strcmp(argv[2], "model") == 0;
     platform::setFloatingPointMode();
     QApplication application(argc, argv);
     platform::prepareApplication();
-    cyclotron::TForm1 form;
-    cyclotron::Driver driver(form);
-    platform::Classroom classroom(form, platform::ProgramKind::Animation, &driver);
-    platform::attachModel<cyclotron::Driver>(classroom, {});
+    std::unique_ptr<platform::Demonstration> driver = demos::create(program);
+    platform::Form& form = driver->form();
+    platform::Classroom classroom(form, platform::ProgramKind::Animation, driver.get());
+    demos::attachModel(program, classroom);
     classroom.show({});
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     QCoreApplication::processEvents();
 
     if (!model) {
-        // The demonstration's whole run, started by the real click on its label.
+        // The demonstration's whole run, started by the real click on its window.
         long ticks = 0;
         const double cpu0 = cpuSeconds();
-        testkit::click(driver.startSpot());
+        testkit::click(driver->startSpot());
         const double wall = runToEnd(
-            driver.timer(), [&] { return driver.runEnded(); }, &ticks);
+            driver->timer(), [&] { return driver->complete(); }, &ticks);
         const double share = (cpuSeconds() - cpu0) / wall;
-        // Its clock never stops: held for the floor.
-        driver.timer().setEnabled(false);
-        row("demonstration: its whole run", driver.timer().interval(), wall, ticks, share, 0);
-        return driver.runEnded() ? 0 : 1;
+        // A clock that goes on after the run: held for the floor.
+        driver->timer().setEnabled(false);
+        row(program + QStringLiteral(" demonstration: its whole run"), driver->timer().interval(),
+            wall, ticks, share, 0);
+        return driver->complete() ? 0 : 1;
     }
 
     // The model window as the key M opens it, its run starting at once.
@@ -196,7 +198,7 @@ int main(int argc, char** argv)
     const double firstFrame = painted.painted
         ? std::chrono::duration<double, std::milli>(painted.first - asked).count()
         : -1;
-    row("model window: opened, and one whole run", window->timer().interval(), wall, ticks,
-        (cpuSeconds() - cpu0) / wall, firstFrame);
+    row(program + QStringLiteral(" model window: opened, and one whole run"),
+        window->timer().interval(), wall, ticks, (cpuSeconds() - cpu0) / wall, firstFrame);
     return finished || most > 0 ? 0 : 1;
 }

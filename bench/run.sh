@@ -81,12 +81,15 @@ for pair in "${programs[@]}"; do exes+=("$pair"); done
 quiet "$bench_dir/bench_startup" "$rounds" "$baseline" "${exes[@]}" || status=1
 echo
 
-echo "## The cyclotron's model window against its demonstration (a process each)"
+echo "## Each model window against its demonstration (a process each)"
 echo
 echo "| Run | Interval (ms) | Wall (s) | Ticks | CPU (% of one core) | Floor: a bare timer of that interval (%) | Asked to first frame (ms) | Peak memory (MiB) | Resident at the end (MiB) |"
 echo "|---|---|---|---|---|---|---|---|---|"
-quiet "$bench_dir/bench_model" demonstration || status=1
-quiet "$bench_dir/bench_model" model || status=1
+for pair in "${programs[@]}"; do
+  name=${pair%%=*}
+  quiet "$bench_dir/bench_model" "$name" demonstration || status=1
+  quiet "$bench_dir/bench_model" "$name" model || status=1
+done
 echo
 
 echo "## Endurance ($endurance_ticks ticks each, no window shown; memory in KiB)"

@@ -108,6 +108,7 @@ private slots:
     void spiralDrawnToScale();
     void tunedCrossingsOnTheCrests();
     void detunedCrossingsSlowTheParticle();
+    void ticksRepaintNoMoreThanTheyChange_data();
     void ticksRepaintNoMoreThanTheyChange();
     void resizeDrawsTheWholeSpiralAgain();
 };
@@ -221,17 +222,45 @@ void CyclotronWindowTest::resizeDrawsTheWholeSpiralAgain()
     }
 }
 
+void CyclotronWindowTest::ticksRepaintNoMoreThanTheyChange_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("unfocused") << false;
+    // The focus's dashed frame, drawn only where a repaint reaches it.
+    QTest::newRow("focused") << true;
+}
+
 void CyclotronWindowTest::ticksRepaintNoMoreThanTheyChange()
 {
     // Each tick repaints only what it changes: what the screen shows after many of
     // them, each painted as it came, is the drawing painted whole.
+    QFETCH(bool, focused);
     Window w;
     QVERIFY(w.open());
     QVERIFY(w.window->choosePreset(QStringLiteral("alpha")));
     QWidget* drawing = w.window->drawing();
+    if (focused) {
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        drawing->setFocus();
+        QVERIFY(drawing->hasFocus());
+    }
     for (int k = 0; k < 60 && !w.model->finished(); ++k) {
         w.window->timer().tick();
         QCoreApplication::processEvents();
+    }
+    if (focused) {
+        // Small repaints across each side and corner of the frame: their pieces of
+        // it must fall on the dashes of the frame drawn whole.
+        const QSize size = drawing->size();
+        for (const QPoint at :
+             {QPoint(0, 0), QPoint(size.width() / 3, 0),
+              QPoint(size.width() - 20, size.height() / 2),
+              QPoint(size.width() / 2 + 7, size.height() - 9), QPoint(0, size.height() * 2 / 3),
+              QPoint(size.width() - 30, size.height() - 20)}) {
+            drawing->update(QRect(at, QSize(37, 23)));
+            QCoreApplication::processEvents();
+        }
     }
     QCoreApplication::processEvents();
     const QRect place(drawing->mapTo(w.window.get(), QPoint(0, 0)), drawing->size());

@@ -152,19 +152,14 @@ void CyclotronScene::paintTrace(QPainter& painter, const QRectF& area,
     // Thin enough that the last turns, a fraction of a millimetre apart, still show
     // as a spiral rather than a disc.
     const qreal width = std::max(1.0, style.line / 2.5);
-    QPainterPath path;
+    QPolygonF path;
     for (qsizetype k = fromStep; k <= now; ++k) {
         const CyclotronModel::State s = m_model.state(k);
-        const QPointF at = place.metres.map(QPointF(s.x, s.y));
-        if (k == fromStep)
-            path.moveTo(at);
-        else
-            path.lineTo(at);
+        path << place.metres.map(QPointF(s.x, s.y));
     }
     painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(style.particle(0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    painter.setPen(QPen(style.particle(0), width, Qt::SolidLine, Qt::SquareCap));
+    platform::drawSegments(painter, path);
     painter.restore();
 }
 
@@ -178,20 +173,14 @@ void CyclotronScene::paintNow(QPainter& painter, const QRectF& area,
     painter.save();
     // The particle's last steps, over the spiral: its last turns lie too close
     // together for the eye to follow one.
-    QPainterPath current;
+    QPolygonF current;
     const qsizetype first = std::max<qsizetype>(0, now - kTail);
     for (qsizetype k = first; k <= now; ++k) {
         const CyclotronModel::State on = m_model.state(k);
-        const QPointF p = place.metres.map(QPointF(on.x, on.y));
-        if (k == first)
-            current.moveTo(p);
-        else
-            current.lineTo(p);
+        current << place.metres.map(QPointF(on.x, on.y));
     }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(style.ink, std::max(1.5, style.line / 1.5), Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
-    painter.drawPath(current);
+    painter.setPen(QPen(style.ink, std::max(1.5, style.line / 1.5), Qt::SolidLine, Qt::SquareCap));
+    platform::drawSegments(painter, current);
     if (m_model.finished() && m_model.exits()) {
         // Out by the exit: on along its last direction.
         const double speed = std::hypot(s.vx, s.vy);
@@ -201,9 +190,8 @@ void CyclotronScene::paintNow(QPainter& painter, const QRectF& area,
             painter.drawLine(at, at + direction * place.lineHeight * 2.5);
         }
     }
-    painter.setPen(QPen(style.background, std::max(1.0, style.line / 2)));
-    painter.setBrush(style.particle(0));
-    painter.drawEllipse(at, 2 * style.line, 2 * style.line);
+    platform::drawDisc(painter, at, 2 * style.line, style.particle(0), style.background,
+                       std::max(1.0, style.line / 2));
     // Where the run stands on the strip: a mark above the curve and one under it.
     if (place.strip.height() >= 2 * place.lineHeight) {
         const QRectF plot = plotOf(place);
@@ -245,8 +233,8 @@ double CyclotronScene::stepTime(qsizetype index) const
     return index < m_model.rowCount() ? m_model.row(index).at(0) : m_model.time();
 }
 
-QRectF CyclotronScene::changedArea(const QRectF& area, const platform::SceneStyle& style,
-                                   int fromStep) const
+QList<QRectF> CyclotronScene::changedArea(const QRectF& area, const platform::SceneStyle& style,
+                                          int fromStep) const
 {
     const Layout place = layout(area, style);
     const qsizetype now = currentStep(m_model);
@@ -257,23 +245,28 @@ QRectF CyclotronScene::changedArea(const QRectF& area, const platform::SceneStyl
         const CyclotronModel::State s = m_model.state(k);
         points << place.metres.map(QPointF(s.x, s.y));
     }
-    qreal margin = 3 * style.line;
+    const qreal margin = 3 * style.line;
+    QList<QRectF> changed = platform::boxesAlong(points, margin);
     // The way out, past the last step.
-    if (m_model.finished() && m_model.exits())
-        margin += 2.5 * place.lineHeight;
-    const QRectF changed = points.boundingRect().adjusted(-margin, -margin, margin, margin);
+    if (m_model.finished() && m_model.exits() && !points.isEmpty()) {
+        const qreal out = margin + 2.5 * place.lineHeight;
+        changed.append(QRectF(points.last(), QSizeF()).adjusted(-out, -out, out, out));
+    }
     // The strip: the sweep from where the run stood to where it stands, or all of it
     // once the sweep starts again.
     const double from = stepTime(std::min<qsizetype>(fromStep, now));
     const double to = m_model.time();
-    if (stripWindow(from).first != stripWindow(to).first)
-        return changed | place.strip;
+    if (stripWindow(from).first != stripWindow(to).first) {
+        changed.append(place.strip);
+        return changed;
+    }
     const qreal left = stripPoint(place, from, 0).x();
     const qreal right = stripPoint(place, to, 0).x();
     // The crossings' dots and the marks of where the run stands, at both ends.
     const qreal dot = std::max(2.5 * style.line, place.lineHeight / 2.5);
-    return changed
-        | QRectF(left - dot, place.strip.top(), right - left + 2 * dot, place.strip.height());
+    changed.append(
+        QRectF(left - dot, place.strip.top(), right - left + 2 * dot, place.strip.height()));
+    return changed;
 }
 
 void CyclotronScene::paintStrip(QPainter& painter, const Layout& place,
@@ -282,42 +275,24 @@ void CyclotronScene::paintStrip(QPainter& painter, const Layout& place,
     const QRectF strip = place.strip;
     if (strip.height() < 2 * place.lineHeight || strip.width() < 4 * place.lineHeight)
         return;
-    const qreal h = place.lineHeight;
     const double now = m_model.time();
-    const auto [start, end] = stripWindow(now);
-    const double voltage = m_model.number(QStringLiteral("U"));
-    const QRectF plot = plotOf(place);
+    const double start = stripWindow(now).first;
     const auto toPixels = [&](double t, double u) { return stripPoint(place, t, u); };
     double from = stepTime(std::min<qsizetype>(fromStep, currentStep(m_model)));
-    // A new sweep, or the drawing made whole: the strip afresh, with the axes, ±U
-    // and the generator's voltage over the sweep, faint until the run gets there.
+    // A new sweep, or the drawing made whole: the strip afresh.
     const bool fresh = fromStep == 0 || from < start;
     painter.save();
     painter.setBrush(Qt::NoBrush);
     if (fresh) {
         from = start;
-        painter.fillRect(strip, style.background);
-        painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
-        painter.drawLine(QPointF(plot.left(), plot.center().y()),
-                         QPointF(plot.right(), plot.center().y()));
-        painter.drawLine(plot.topLeft(), plot.bottomLeft());
-        painter.setPen(style.ink);
-        const QString top = platform::formatQuantity(voltage, QStringLiteral("V"), 3, userLocale());
-        painter.drawText(QRectF(strip.left(), plot.top() - h / 2, 4.2 * h, h),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+") + top);
-        painter.drawText(QRectF(strip.left(), plot.bottom() - h / 2, 4.2 * h, h),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("−") + top);
-        painter.drawText(QRectF(strip.left(), plot.center().y() - h / 2, 4.2 * h, h),
-                         Qt::AlignRight | Qt::AlignVCenter, tr("u(t)"));
-        painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
-        painter.drawPath(voltageCurve(place, start, end));
+        paintBlankStrip(painter, place, style);
     }
     // The voltage the run has gone through since, and the crossings there: those that
     // accelerated the particle filled in the accent colour, those that slowed it
     // hollow.
     if (now > from) {
-        painter.setPen(QPen(style.ink, style.line * 0.75, Qt::SolidLine, Qt::RoundCap));
-        painter.drawPath(voltageCurve(place, from, now));
+        painter.setPen(QPen(style.ink, style.line * 0.75, Qt::SolidLine, Qt::SquareCap));
+        platform::drawSegments(painter, voltageCurve(place, from, now));
     }
     const qreal dot = 1.6 * style.line;
     painter.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
@@ -326,26 +301,91 @@ void CyclotronScene::paintStrip(QPainter& painter, const Layout& place,
             break;
         if (crossing.time < from || (!fresh && crossing.time == from))
             continue;
-        painter.setBrush(crossing.gain >= 0 ? QBrush(style.accent) : QBrush(Qt::NoBrush));
-        painter.drawEllipse(toPixels(crossing.time, m_model.gapVoltage(crossing.time)), dot, dot);
+        const QPointF at = toPixels(crossing.time, m_model.gapVoltage(crossing.time));
+        if (crossing.gain >= 0) {
+            platform::drawDisc(painter, at, dot, style.accent, style.accent,
+                               std::max(1.0, style.line / 2));
+        } else {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(at, dot, dot);
+        }
     }
     painter.restore();
 }
 
-QPainterPath CyclotronScene::voltageCurve(const Layout& place, double from, double to) const
+void CyclotronScene::paintBlankStrip(QPainter& painter, const Layout& place,
+                                     const platform::SceneStyle& style) const
+{
+    // Every sweep starts on the same picture: it spans a whole number of the
+    // generator's periods from a multiple of them, so that u(t) over it is the same
+    // curve. Drawn once for a size, a style and the run's values, in whole pixels of
+    // the device round the strip, and copied at each sweep's start after that.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    const QRect pixels = QRectF(place.strip.topLeft() * ratio, place.strip.size() * ratio)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1);
+    const QPointF origin = QPointF(pixels.topLeft()) / ratio;
+    const auto [start, end] = stripWindow(m_model.time());
+    const BlankStripKey key{place.strip,
+                            style.light,
+                            style.line,
+                            style.font.pixelSize(),
+                            ratio,
+                            m_model.number(QStringLiteral("U")),
+                            std::lround((end - start) * m_model.generatorFrequency())};
+    if (m_blankStrip.isNull() || !(key == m_blankStripKey)) {
+        m_blankStripKey = key;
+        m_blankStrip = QImage(pixels.size(), QImage::Format_RGB32);
+        m_blankStrip.setDevicePixelRatio(ratio);
+        m_blankStrip.fill(style.background);
+        QPainter blank(&m_blankStrip);
+        blank.setRenderHints(painter.renderHints());
+        blank.setFont(painter.font());
+        blank.translate(-origin);
+        drawBlankStrip(blank, place, style, start, end);
+    }
+    painter.drawImage(origin, m_blankStrip);
+}
+
+void CyclotronScene::drawBlankStrip(QPainter& painter, const Layout& place,
+                                    const platform::SceneStyle& style, double start,
+                                    double end) const
+{
+    // The axes, ±U and the generator's voltage over the sweep, faint until the run
+    // gets there.
+    const QRectF strip = place.strip;
+    const QRectF plot = plotOf(place);
+    const qreal h = place.lineHeight;
+    const double voltage = m_model.number(QStringLiteral("U"));
+    painter.fillRect(strip, style.background);
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+    painter.drawLine(QPointF(plot.left(), plot.center().y()),
+                     QPointF(plot.right(), plot.center().y()));
+    painter.drawLine(plot.topLeft(), plot.bottomLeft());
+    painter.setPen(style.ink);
+    const QString top = platform::formatQuantity(voltage, QStringLiteral("V"), 3, userLocale());
+    painter.drawText(QRectF(strip.left(), plot.top() - h / 2, 4.2 * h, h),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+") + top);
+    painter.drawText(QRectF(strip.left(), plot.bottom() - h / 2, 4.2 * h, h),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("−") + top);
+    painter.drawText(QRectF(strip.left(), plot.center().y() - h / 2, 4.2 * h, h),
+                     Qt::AlignRight | Qt::AlignVCenter, tr("u(t)"));
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(voltageCurve(place, start, end));
+}
+
+QPolygonF CyclotronScene::voltageCurve(const Layout& place, double from, double to) const
 {
     // Fine enough for a smooth sine at any width: a point every three pixels.
     const auto [start, end] = stripWindow(m_model.time());
     const qreal width = plotOf(place).width() * (to - from) / (end - start);
     const int samples = std::max(2, static_cast<int>(std::ceil(width / 3)));
-    QPainterPath curve;
+    QPolygonF curve;
+    curve.reserve(samples + 1);
     for (int n = 0; n <= samples; ++n) {
         const double t = from + (to - from) * n / samples;
-        const QPointF p = stripPoint(place, t, m_model.gapVoltage(t));
-        if (n == 0)
-            curve.moveTo(p);
-        else
-            curve.lineTo(p);
+        curve << stripPoint(place, t, m_model.gapVoltage(t));
     }
     return curve;
 }

@@ -3,9 +3,11 @@
 #include <platform/model/scene.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPolygonF>
+#include <QRectF>
 
 class QPainter;
-class QPainterPath;
 
 namespace cyclotron {
 
@@ -29,8 +31,8 @@ public:
                     int fromStep) const override;
     void paintNow(QPainter& painter, const QRectF& area,
                   const platform::SceneStyle& style) const override;
-    QRectF changedArea(const QRectF& area, const platform::SceneStyle& style,
-                       int fromStep) const override;
+    QList<QRectF> changedArea(const QRectF& area, const platform::SceneStyle& style,
+                              int fromStep) const override;
     QList<platform::ScenePanel> panels(const QRectF& area) const override;
     int stepsPerTick() const override;
 
@@ -55,11 +57,31 @@ private:
     // voltage and the crossings from the step `fromStep` on.
     void paintStrip(QPainter& painter, const Layout& place, const platform::SceneStyle& style,
                     int fromStep) const;
-    QPainterPath voltageCurve(const Layout& place, double from, double to) const;
+    // The strip at a sweep's start, before the run gets there: copied from its
+    // picture, drawn by drawBlankStrip once for a size, a style and the run's values.
+    void paintBlankStrip(QPainter& painter, const Layout& place,
+                         const platform::SceneStyle& style) const;
+    void drawBlankStrip(QPainter& painter, const Layout& place, const platform::SceneStyle& style,
+                        double start, double end) const;
+    QPolygonF voltageCurve(const Layout& place, double from, double to) const;
 
     double stepTime(qsizetype index) const;
 
     const CyclotronModel& m_model;
+
+    // What the strip's blank picture was drawn for.
+    struct BlankStripKey {
+        QRectF strip;
+        bool light = false;
+        qreal line = 0;
+        int fontPixels = 0;
+        qreal ratio = 0;
+        double voltage = 0;
+        long periods = 0;
+        bool operator==(const BlankStripKey&) const = default;
+    };
+    mutable BlankStripKey m_blankStripKey;
+    mutable QImage m_blankStrip;
 };
 
 } // namespace cyclotron

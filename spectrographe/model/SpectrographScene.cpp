@@ -103,38 +103,39 @@ QList<platform::ScenePanel> SpectrographScene::panels(const QRectF& area) const
     return {{place.panel, place.metres}};
 }
 
-QRectF SpectrographScene::changedArea(const QRectF& area, const platform::SceneStyle& style,
-                                      int fromStep) const
+QList<QRectF> SpectrographScene::changedArea(const QRectF& area, const platform::SceneStyle& style,
+                                             int fromStep) const
 {
     // The run's start draws the ions' way from the source too.
     if (fromStep <= 0)
-        return area;
+        return {area};
     const Layout place = layout(area, style);
     const double from = std::min(fromStep * m_model.timeStep(), m_model.time());
     const double to = m_model.time();
     const QList<SpectrographModel::Trajectory>& paths = m_model.trajectories();
-    QPolygonF points;
+    const qreal margin = 3 * style.line;
+    QList<QRectF> changed;
     bool landed = false;
     for (qsizetype k = 0; k < paths.size(); ++k) {
         // The arc each ion has gone along since, from where its disc stood.
         const double end = std::min(to, paths.at(k).landing);
         const double start = std::min(from, end);
         constexpr int kSamples = 8;
+        QPolygonF points;
         for (int n = 0; n <= kSamples; ++n) {
             const SpectrographModel::State s =
                 m_model.state(k, start + (end - start) * n / kSamples);
             points << place.metres.map(QPointF(s.x, s.y));
         }
+        changed.append(points.boundingRect().adjusted(-margin, -margin, margin, margin));
         landed = landed || (from < paths.at(k).landing && paths.at(k).landing <= to);
     }
-    const qreal margin = 3 * style.line;
-    QRectF changed = points.boundingRect().adjusted(-margin, -margin, margin, margin);
     if (landed) {
         // The impacts' marks and names, under the plate.
         const qreal plate = place.metres.map(QPointF(0, 0)).y();
         const double rows = kGraduation + 0.4 + 1.1 * static_cast<double>(m_model.ions().size());
-        changed |=
-            QRectF(area.left(), plate - margin, area.width(), rows * place.lineHeight + 2 * margin);
+        changed.append(QRectF(area.left(), plate - margin, area.width(),
+                              rows * place.lineHeight + 2 * margin));
     }
     return changed;
 }

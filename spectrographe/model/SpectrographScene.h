@@ -28,8 +28,8 @@ public:
                     int fromStep) const override;
     void paintNow(QPainter& painter, const QRectF& area,
                   const platform::SceneStyle& style) const override;
-    QRectF changedArea(const QRectF& area, const platform::SceneStyle& style,
-                       int fromStep) const override;
+    QList<QRectF> changedArea(const QRectF& area, const platform::SceneStyle& style,
+                              int fromStep) const override;
     QList<platform::ScenePanel> panels(const QRectF& area) const override;
     int stepsPerTick() const override;
 

@@ -5,6 +5,8 @@
 #include "orbites/Driver.h"
 #include "spectrographe/Driver.h"
 
+#include <platform/app/app.h>
+
 #include <array>
 
 namespace demos {
@@ -13,13 +15,20 @@ namespace {
 struct Entry {
     const char* name;
     std::unique_ptr<platform::Demonstration> (*create)();
+    void (*attachModel)(platform::Classroom&);
 };
 
+template <class Driver>
+void attach(platform::Classroom& classroom)
+{
+    platform::attachModel<Driver>(classroom, {});
+}
+
 constexpr std::array<Entry, 4> kPrograms{{
-    {"globerond", globerond::createDemonstration},
-    {"orbites", orbites::createDemonstration},
-    {"spectrographe", spectrographe::createDemonstration},
-    {"cyclotron", cyclotron::createDemonstration},
+    {"globerond", globerond::createDemonstration, attach<globerond::Driver>},
+    {"orbites", orbites::createDemonstration, attach<orbites::Driver>},
+    {"spectrographe", spectrographe::createDemonstration, attach<spectrographe::Driver>},
+    {"cyclotron", cyclotron::createDemonstration, attach<cyclotron::Driver>},
 }};
 
 } // namespace
@@ -39,6 +48,17 @@ std::unique_ptr<platform::Demonstration> create(const QString& program)
             return entry.create();
     }
     return nullptr;
+}
+
+bool attachModel(const QString& program, platform::Classroom& classroom)
+{
+    for (const Entry& entry : kPrograms) {
+        if (program == QLatin1String(entry.name)) {
+            entry.attachModel(classroom);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace demos

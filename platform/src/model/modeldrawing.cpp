@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -58,19 +60,21 @@ void ModelDrawing::showSteps(int steps)
     m_steps = steps;
     const QRectF area = this->area();
     const SceneStyle style = SceneStyle::forArea(area, m_light);
-    const QRectF now = m_scene.changedArea(area, style, steps);
+    QList<QRectF> now = m_scene.changedArea(area, style, steps);
     if (!m_cacheValid || !m_nowArea || from > steps) {
-        m_nowArea = now;
+        m_nowArea = std::move(now);
         update();
         return;
     }
     // What the trace gains, what moves where it is now and where it was: a few
     // pixels more all round for the lines' antialiased edges.
-    // One rectangle: a region of many would be clipped to span by span, slower than
-    // painting the few more pixels of their box.
-    const QRectF changed = m_scene.changedArea(area, style, from) | *m_nowArea;
-    m_nowArea = now;
-    update(changed.toAlignedRect().adjusted(-2, -2, 2, 2));
+    QRegion changed;
+    for (const QList<QRectF>& parts : {m_scene.changedArea(area, style, from), *m_nowArea}) {
+        for (const QRectF& part : parts)
+            changed += part.toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    m_nowArea = std::move(now);
+    update(changed);
 }
 
 void ModelDrawing::setCaption(const QString& caption)
@@ -135,20 +139,66 @@ void ModelDrawing::paintEvent(QPaintEvent* event)
     bringCacheUp();
     const SceneStyle style = this->style();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_cache);
+    // The picture copied rectangle by rectangle of the part repainted: within one
+    // rectangle Qt copies its rows as they are, where a clip of several would have it
+    // composed span by span, its larger fills shared out to other threads.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(QPointF(0, 0), m_cache);
+    }
+    painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(style.font);
     m_scene.paintNow(painter, area(), style);
     paintRuler(painter, style);
     if (event->region().intersects(m_captionBox.toAlignedRect().adjusted(-2, -2, 2, 2)))
         paintCaption(painter, style);
-    if (hasFocus()) {
-        // The focus, visible from afar: a frame in the accent colour.
-        const qreal width = std::max(3.0, style.line);
-        painter.setPen(QPen(style.accent, width, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area().adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    if (hasFocus())
+        paintFocusFrame(painter, style, event->rect());
+}
+
+void ModelDrawing::paintFocusFrame(QPainter& painter, const SceneStyle& style,
+                                   const QRect& dirty) const
+{
+    // The focus, visible from afar: a dashed frame in the accent colour, round the
+    // drawing's edge. Stroked whole, its hundreds of dashes would cost more than
+    // the rest of a frame, which mostly repaints a small part far from the edge: each
+    // side is stroked only over the stretch the repaint reaches, its dashes where
+    // they lie on the whole frame's pattern.
+    const qreal width = std::max(3.0, style.line);
+    const QRectF frame = area().adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    // Qt::DashLine: four widths on, two off, along the frame from its top left corner.
+    const qreal period = 6 * width;
+    const QRectF reach = QRectF(dirty).adjusted(-width, -width, width, width);
+    const std::array<QPointF, 5> corners{frame.topLeft(), frame.topRight(), frame.bottomRight(),
+                                         frame.bottomLeft(), frame.topLeft()};
+    QPen pen(style.accent, width, Qt::DashLine);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    qreal along = 0; // the frame's length before this side
+    for (std::size_t k = 0; k + 1 < corners.size(); ++k) {
+        const QLineF side(corners.at(k), corners.at(k + 1));
+        const qreal length = side.length();
+        const QRectF box =
+            QRectF(side.p1(), side.p2()).normalized().adjusted(-width, -width, width, width);
+        const QRectF seen = box & reach;
+        if (length > 0 && !seen.isEmpty()) {
+            // The stretch of the side across the part seen, from a dash's start.
+            const bool across = side.dx() != 0;
+            const qreal a = across ? (seen.left() - side.p1().x()) / side.dx()
+                                   : (seen.top() - side.p1().y()) / side.dy();
+            const qreal b = across ? (seen.right() - side.p1().x()) / side.dx()
+                                   : (seen.bottom() - side.p1().y()) / side.dy();
+            qreal from = std::clamp(std::min(a, b), 0.0, 1.0) * length;
+            const qreal to = std::clamp(std::max(a, b), 0.0, 1.0) * length;
+            from = std::max(0.0, std::floor((along + from) / period) * period - along);
+            pen.setDashOffset(std::fmod(along + from, period) / width);
+            painter.setPen(pen);
+            painter.drawLine(side.pointAt(from / length), side.pointAt(to / length));
+        }
+        along += length;
     }
+    painter.restore();
 }
 
 void ModelDrawing::paintScaleBar(QPainter& painter, const SceneStyle& style) const

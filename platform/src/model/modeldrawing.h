@@ -68,6 +68,8 @@ private:
     void paintScaleBar(QPainter& painter, const SceneStyle& style) const;
     void paintRuler(QPainter& painter, const SceneStyle& style) const;
     void paintCaption(QPainter& painter, const SceneStyle& style) const;
+    // The focus's frame, where it meets `dirty`, the part repainted.
+    void paintFocusFrame(QPainter& painter, const SceneStyle& style, const QRect& dirty) const;
     QRectF captionBox(const SceneStyle& style) const;
     void measure(QPointF to);
 
@@ -79,7 +81,7 @@ private:
     QRectF m_captionBox;
     // What the scene's moving part covered at the last frame, which the next one
     // repaints; the whole drawing until a frame has been drawn.
-    std::optional<QRectF> m_nowArea;
+    std::optional<QList<QRectF>> m_nowArea;
 
     QImage m_cache;
     bool m_cacheValid = false;

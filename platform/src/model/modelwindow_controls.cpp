@@ -485,6 +485,7 @@ void ModelWindow::refreshReadouts()
             delete value;
         }
         m_readoutLabels.clear();
+        m_readoutMeasured.clear();
         m_readoutNames = names;
         for (const physics::Readout& readout : readouts) {
             const int row = static_cast<int>(m_readoutLabels.size());
@@ -508,7 +509,20 @@ void ModelWindow::refreshReadouts()
         value->setText(text);
         // Of a fixed size, grown only when a text needs more room: a value that
         // changes at every tick then lays the panel out again only now and then,
-        // and the labels that wrap are not measured again at each tick.
+        // and the labels that wrap are not measured again at each tick. Measuring
+        // a text costs its shaping: a text that differs from the last one measured
+        // only in its digits, which take the same room each in the fonts of a
+        // desktop, is not measured again.
+        QString measured = text;
+        for (QChar& c : measured) {
+            if (c.isDigit())
+                c = QLatin1Char('0');
+        }
+        measured += value->font().key();
+        QString& last = m_readoutMeasured[readout.name];
+        if (last == measured)
+            continue;
+        last = measured;
         const QSize wanted = value->sizeHint();
         if (wanted.width() > value->minimumWidth() || wanted.height() != value->minimumHeight())
             value->setFixedSize(std::max(wanted.width(), value->minimumWidth()), wanted.height());

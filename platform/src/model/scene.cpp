@@ -61,4 +61,54 @@ double roundLength(double longest)
     return power;
 }
 
+QList<QRectF> boxesAlong(const QPolygonF& points, qreal margin, int perBox)
+{
+    QList<QRectF> boxes;
+    const qsizetype step = std::max(1, perBox);
+    // Each box from the last point of the one before, so that no segment is left out.
+    for (qsizetype first = 0; first < points.size(); first += step) {
+        const qsizetype count = std::min(step + 1, points.size() - first);
+        boxes.append(QPolygonF(points.mid(first, count))
+                         .boundingRect()
+                         .adjusted(-margin, -margin, margin, margin));
+        if (first + count >= points.size())
+            break;
+    }
+    return boxes;
+}
+
+void drawSegments(QPainter& painter, const QPolygonF& points)
+{
+    if (points.size() < 2)
+        return;
+    QList<QLineF> lines;
+    lines.reserve(points.size() - 1);
+    for (qsizetype k = 1; k < points.size(); ++k)
+        lines.append(QLineF(points.at(k - 1), points.at(k)));
+    painter.drawLines(lines);
+}
+
+void drawDisc(QPainter& painter, QPointF at, qreal radius, const QColor& fill,
+              const QColor& outline, qreal width)
+{
+    painter.save();
+    if (fill.alpha() == 255) {
+        painter.setPen(Qt::NoPen);
+        const qreal outer = radius + width / 2;
+        painter.setBrush(outline);
+        painter.drawEllipse(at, outer, outer);
+        const qreal inner = radius - width / 2;
+        if (inner > 0) {
+            painter.setBrush(fill);
+            painter.drawEllipse(at, inner, inner);
+        }
+    } else {
+        // What shows through the inside would show the outline's inner half too.
+        painter.setPen(QPen(outline, width));
+        painter.setBrush(fill);
+        painter.drawEllipse(at, radius, radius);
+    }
+    painter.restore();
+}
+
 } // namespace platform

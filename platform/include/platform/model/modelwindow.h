@@ -6,6 +6,7 @@
 
 #include <physics/model.h>
 
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QPointer>
@@ -188,6 +189,9 @@ private:
     QLabel* m_notices = nullptr;
     QGridLayout* m_readoutGrid = nullptr;
     QMap<QString, std::pair<QLabel*, QLabel*>> m_readoutLabels;
+    // What each readout's value was last measured for: its text, digits aside, and
+    // its font.
+    QHash<QString, QString> m_readoutMeasured;
     QStringList m_readoutNames;
     QList<std::shared_ptr<ParameterControl>> m_controls;
     QLabel* m_notice = nullptr;

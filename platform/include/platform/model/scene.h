@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
 
@@ -63,14 +64,16 @@ public:
 
     // Where the drawing changes as the run goes on from the step `fromStep` to the
     // step it stands at now: what paintTrace adds from there, and all that paintNow
-    // draws now. The window repaints that and what paintNow covered before, and no
-    // more, so that a tick of a long run costs what it changes. By default the whole
-    // area.
-    virtual QRectF changedArea(const QRectF& area, const SceneStyle& style, int fromStep) const
+    // draws now, as a few rectangles that hold it closely (a curve's pieces each in
+    // its own, rather than one box round all of it). The window repaints them and
+    // what paintNow covered before, and no more, so that a tick of a long run costs
+    // what it changes. By default the whole area.
+    virtual QList<QRectF> changedArea(const QRectF& area, const SceneStyle& style,
+                                      int fromStep) const
     {
         static_cast<void>(style);
         static_cast<void>(fromStep);
-        return area;
+        return {area};
     }
 
     // The parts drawn to scale, for the ruler and the scale bar.
@@ -111,5 +114,27 @@ public:
 // The largest length of the form 1, 2 or 5 times a power of ten, in metres, no
 // longer than `longest`: the scale bar's.
 double roundLength(double longest);
+
+// Boxes that hold the line through `points` closely, for Scene::changedArea: one
+// round each run of `perBox` segments, the line's pen and antialiasing held by
+// `margin` more all round. A bend of a curve then repaints its own few pixels, not
+// the box of the whole curve.
+QList<QRectF> boxesAlong(const QPolygonF& points, qreal margin, int perBox = 4);
+
+// The line through `points` drawn with the painter's pen as its segments, each a
+// line of its own. Qt rasterises a lone line of a solid pen with a flat or square cap
+// at once, where a joined path goes through its stroker (an outline round the whole
+// path, its joins, then filled) at several times the cost. With a square cap the
+// segments overlap at their ends: where a curve turns a few degrees from one step
+// to the next, nothing tells it from a joined path.
+void drawSegments(QPainter& painter, const QPolygonF& points);
+
+// A disc of `radius` filled with `fill` and outlined in `outline`, the outline's
+// stroke of `width` centred on the rim, as drawEllipse would draw it with such a pen
+// and brush; the painter's pen and brush are left as they were. An opaque disc is
+// drawn as two fills, the outline's and the inside's, a fraction of the cost of
+// stroking a circle.
+void drawDisc(QPainter& painter, QPointF at, qreal radius, const QColor& fill,
+              const QColor& outline, qreal width);
 
 } // namespace platform
