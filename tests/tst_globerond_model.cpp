@@ -126,6 +126,8 @@ private slots:
     void mapTheRightWayRound();
     void rulerOnTheGlobe();
     void resizeDrawsTheWholeTrackAgain();
+    void ticksRepaintNoMoreThanTheyChange_data();
+    void ticksRepaintNoMoreThanTheyChange();
     void inEnglish();
     void opensFromTheDemonstration();
 };
@@ -136,8 +138,10 @@ void GlobeRondWindowTest::trackDrawnWhereTheModelPutsIt()
     QVERIFY(w.open());
     // The space station's track: three turns, every point of it on the map in the
     // track's colour, and the readouts of its shift.
+    // As many ticks as the three turns hold whole, so that the track stops short of
+    // the fourth turn's start.
     const qsizetype turns = 3 * static_cast<qsizetype>(w.model->period() / w.model->timeStep());
-    while (w.model->rowCount() < turns)
+    while (w.model->rowCount() + w.scene->stepsPerTick() <= turns)
         w.tick();
     const QImage shot = w.image();
     const QColor track = w.style().particle(0);
@@ -302,6 +306,42 @@ void GlobeRondWindowTest::opensFromTheDemonstration()
     QCOMPARE(window->model().number(QStringLiteral("inclination")), 98.0);
     QCOMPARE(plain(window->shownReadout(QStringLiteral("max_latitude"))), QStringLiteral("82,00°"));
     QVERIFY(dynamic_cast<const GroundTrackScene*>(&window->scene()) != nullptr);
+}
+
+void GlobeRondWindowTest::ticksRepaintNoMoreThanTheyChange_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("the Earth turning") << QStringLiteral("earth") << false;
+    // The globe then still: only the satellite moves over it.
+    QTest::newRow("seen from the stars") << QStringLiteral("stars") << false;
+    QTest::newRow("the Earth turning, focused") << QStringLiteral("earth") << true;
+}
+
+void GlobeRondWindowTest::ticksRepaintNoMoreThanTheyChange()
+{
+    // Each tick repaints only what it changes: what the screen shows after many of
+    // them, each painted as it came, is the drawing painted whole.
+    QFETCH(QString, frame);
+    QFETCH(bool, focused);
+    Window w;
+    QVERIFY(w.open());
+    QVERIFY(w.window->setValue(QStringLiteral("frame"), frame));
+    QWidget* drawing = w.window->drawing();
+    if (focused) {
+        drawing->setFocus();
+        QVERIFY(drawing->hasFocus());
+    }
+    // Past the 180th meridian, and the satellite behind the Earth and out again.
+    for (int k = 0; k < 150 && !w.model->finished(); ++k) {
+        w.tick();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const QRect place(drawing->mapTo(w.window.get(), QPoint(0, 0)), drawing->size());
+    QImage shown = w.window->screen()->grabWindow(w.window->winId()).toImage().copy(place);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(testkit::differingPixels(shown, w.image()), 0);
 }
 
 QTEST_MAIN(GlobeRondWindowTest)

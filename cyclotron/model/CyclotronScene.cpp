@@ -19,12 +19,12 @@ namespace {
 // run goes through in this many ticks, two seconds at the normal pace, so that one
 // sweep stays long enough to be read.
 constexpr double kStripPeriods = 3;
-constexpr double kSweepTicks = 50;
+constexpr double kSweepTicks = 2 * platform::kFramesPerSecond;
 // A whole run lasts at most about this many ticks of the window's clock (two
 // minutes at the normal pace, one at the fast one), and every tick shows at least
 // this many steps, an eighth of a turn: as close to a pace the eye can follow as a
 // run of hundreds of turns allows in a lesson.
-constexpr int kMostTicksPerRun = 3000;
+constexpr int kMostTicksPerRun = 120 * platform::kFramesPerSecond;
 constexpr int kFewestStepsPerTick = 4;
 // The particle's last steps, drawn over the spiral: a quarter of a half-turn.
 constexpr qsizetype kTail = CyclotronModel::kStepsPerHalfTurn / 4;

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double R = physics::earth::equatorialRadius;
-// The model's steps a whole run is shown in: about 36 s at 25 ticks a second.
-constexpr double kTicksPerRun = 900;
+// The ticks a whole run is shown in: about 36 s at the normal pace.
+constexpr double kTicksPerRun = 36 * platform::kFramesPerSecond;
 // Where the globe is seen from, in the stars' frame: 25° above the equator, so that an
 // inclined orbit shows as an ellipse, and 50° west of the orbit's ascending node, so
 // that the node faces the viewer on the right.
@@ -155,6 +155,7 @@ void GroundTrackScene::paintBackground(QPainter& painter, const QRectF& area,
                      m_model.earthTurns() ? tr("Trace au sol")
                                           : tr("Trace vue des étoiles (la Terre ne tourne pas)"));
     painter.restore();
+    paintFarOrbit(painter, parts, style);
 }
 
 void GroundTrackScene::paintTrace(QPainter& painter, const QRectF& area,
@@ -257,11 +258,108 @@ void GroundTrackScene::paintGlobe(QPainter& painter, const Layout& parts,
     }
     m_globe.setDevicePixelRatio(ratio);
     const QPointF centre = parts.globe.center();
-    painter.drawImage(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-                      m_globe);
-    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 3)));
+    // Within the globe's square: where the part repainted holds all of it, one
+    // rectangle, whose rows Qt blends as they come, where a clip of several would
+    // have it blend span by span, its larger images shared out to other threads.
+    painter.save();
+    painter.setClipRect(parts.globe.toAlignedRect(), Qt::IntersectClip);
+    // At a whole pixel of the device: copied as it is, whatever the clip, where a
+    // place between pixels would have it sampled afresh.
+    const QPointF corner(std::round(centre.x() * ratio - side / 2.0) / ratio,
+                         std::round(centre.y() * ratio - side / 2.0) / ratio);
+    painter.drawImage(corner, m_globe);
+    painter.restore();
+}
+
+void GroundTrackScene::paintOverGlobe(QPainter& painter, const Layout& parts,
+                                      const platform::SceneStyle& style) const
+{
+    // What lies over the turning Earth and stays for the run: the disc's rim and the
+    // orbit's near side. Drawn once into a picture of the globe's square, in whole
+    // pixels of the device, and laid over the Earth at each frame: a blend of the
+    // square's pixels, where stroking the orbit's circle again costs several times
+    // more.
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QRect pixels = QRectF(parts.globe.topLeft() * ratio, parts.globe.size() * ratio)
+                             .toAlignedRect()
+                             .adjusted(-2, -2, 2, 2);
+    const QPointF origin = QPointF(pixels.topLeft()) / ratio;
+    const OrbitView& orbit = orbitView(parts);
+    const OverlayKey key{*m_orbitKey, style.light, style.line, ratio};
+    if (m_overlay.isNull() || !(m_overlayKey == key)) {
+        m_overlayKey = key;
+        m_overlay = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        m_overlay.setDevicePixelRatio(ratio);
+        m_overlay.fill(Qt::transparent);
+        QPainter over(&m_overlay);
+        over.setRenderHints(painter.renderHints());
+        over.translate(-origin);
+        over.setBrush(Qt::NoBrush);
+        const qreal radius = R * parts.metres.m11();
+        over.setPen(QPen(style.faint, std::max(1.0, style.line / 3)));
+        over.drawEllipse(parts.globe.center(), radius, radius);
+        over.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
+        for (const QPolygonF& line : orbit.near)
+            over.drawPolyline(line);
+    }
+    painter.save();
+    painter.setClipRect(parts.globe.toAlignedRect(), Qt::IntersectClip);
+    painter.drawImage(origin, m_overlay);
+    painter.restore();
+}
+
+const GroundTrackScene::OrbitView& GroundTrackScene::orbitView(const Layout& parts) const
+{
+    // The orbit's circle in 3D: its points behind the Earth's disc hidden, those on the
+    // far side but clear of it apart. The same for the whole run: worked out once for
+    // a drawing's size and the run's orbit.
+    const double T = m_model.period();
+    const GroundTrackModel::Vec3 first = m_model.position(0);
+    const GroundTrackModel::Vec3 quarter = m_model.position(T / 4);
+    const OrbitKey key{parts.globe,
+                       parts.metres.m11(),
+                       T,
+                       {first.x, first.y, first.z},
+                       {quarter.x, quarter.y, quarter.z}};
+    if (m_orbitKey && *m_orbitKey == key)
+        return m_orbit;
+    m_orbitKey = key;
+    m_orbit = {};
+    const QPointF centre = parts.globe.center();
+    const double scale = parts.metres.m11();
+    const double earth = R * scale;
+    constexpr int kPoints = 360;
+    QList<QPolygonF>* current = nullptr;
+    for (int k = 0; k <= kPoints; ++k) {
+        const GroundTrackModel::Vec3 p = m_model.position(T * k / kPoints);
+        const Vec3 v = view({p.x, p.y, p.z});
+        const QPointF at(centre.x() + v.x * scale, centre.y() - v.y * scale);
+        const bool front = v.z >= 0;
+        const bool hidden = !front && std::hypot(v.x, v.y) * scale < earth;
+        QList<QPolygonF>* lines = front ? &m_orbit.near : &m_orbit.far;
+        if (hidden) {
+            current = nullptr;
+            continue;
+        }
+        if (lines != current)
+            lines->append(QPolygonF());
+        lines->last() << at;
+        current = lines;
+    }
+    return m_orbit;
+}
+
+void GroundTrackScene::paintFarOrbit(QPainter& painter, const Layout& parts,
+                                     const platform::SceneStyle& style) const
+{
+    // The orbit's far side, dotted, stays for the run: clear of the Earth's disc, it
+    // lies off the globe that turns.
+    painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2), Qt::DotLine));
+    for (const QPolygonF& line : orbitView(parts).far)
+        painter.drawPolyline(line);
+    painter.restore();
 }
 
 void GroundTrackScene::paintNow(QPainter& painter, const QRectF& area,
@@ -273,36 +371,8 @@ void GroundTrackScene::paintNow(QPainter& painter, const QRectF& area,
     const double earth = R * scale;
     painter.save();
 
-    // The orbit's circle in 3D: its points behind the Earth's disc hidden, those on the
-    // far side but clear of it dotted.
-    const double T = m_model.period();
-    constexpr int kPoints = 360;
-    QPainterPath near;
-    QPainterPath far;
-    QPainterPath* current = nullptr;
-    for (int k = 0; k <= kPoints; ++k) {
-        const GroundTrackModel::Vec3 p = m_model.position(T * k / kPoints);
-        const Vec3 v = view({p.x, p.y, p.z});
-        const QPointF at(centre.x() + v.x * scale, centre.y() - v.y * scale);
-        const bool front = v.z >= 0;
-        const bool hidden = !front && std::hypot(v.x, v.y) * scale < earth;
-        QPainterPath* path = front ? &near : &far;
-        if (hidden) {
-            current = nullptr;
-            continue;
-        }
-        if (path != current)
-            path->moveTo(at);
-        else
-            path->lineTo(at);
-        current = path;
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(style.faint, std::max(1.0, style.line / 2), Qt::DotLine));
-    painter.drawPath(far);
     paintGlobe(painter, parts, style);
-    painter.setPen(QPen(style.accent, std::max(1.0, style.line / 2)));
-    painter.drawPath(near);
+    paintOverGlobe(painter, parts, style);
 
     // The satellite, and the line to the point under it; behind the Earth, faint.
     const double t = m_model.time();
@@ -313,17 +383,62 @@ void GroundTrackScene::paintNow(QPainter& painter, const QRectF& area,
     QColor colour = style.particle(0);
     if (behind)
         colour.setAlpha(90);
-    painter.setPen(QPen(style.ink, std::max(1.0, style.line / 2)));
-    painter.setBrush(colour);
-    painter.drawEllipse(at, style.line * 2.2, style.line * 2.2);
+    const qreal disc = style.line * 2.2;
+    const qreal outline = std::max(1.0, style.line / 2);
+    platform::drawDisc(painter, at, disc, colour, style.ink, outline);
 
     // The point under the satellite on the map.
     const GroundTrackModel::GroundPoint ground = m_model.groundPoint(t);
     const QPointF below = mapPoint(parts.map, ground.latitude, ground.longitude);
-    painter.setBrush(style.particle(0));
-    painter.setPen(QPen(style.ink, std::max(1.0, style.line / 2)));
-    painter.drawEllipse(below, style.line * 2.2, style.line * 2.2);
+    platform::drawDisc(painter, below, disc, style.particle(0), style.ink, outline);
     painter.restore();
+}
+
+QList<QRectF> GroundTrackScene::changedArea(const QRectF& area, const platform::SceneStyle& style,
+                                            int fromStep) const
+{
+    const Layout parts = layout(area, style);
+    QList<QRectF> changed;
+    // The globe turns under the orbit at every frame.
+    if (m_model.earthTurns())
+        changed.append(parts.globe);
+    // The satellite and the point under it.
+    const double t = m_model.time();
+    const qreal reach = style.line * 2.2 + std::max(1.0, style.line / 2) + 2;
+    const GroundTrackModel::Vec3 p = m_model.position(t);
+    const Vec3 v = view({p.x, p.y, p.z});
+    const QPointF at(parts.globe.center().x() + v.x * parts.metres.m11(),
+                     parts.globe.center().y() - v.y * parts.metres.m11());
+    const GroundTrackModel::GroundPoint ground = m_model.groundPoint(t);
+    for (const QPointF centre : {at, mapPoint(parts.map, ground.latitude, ground.longitude)})
+        changed.append(QRectF(centre, QSizeF()).adjusted(-reach, -reach, reach, reach));
+    // The track since `fromStep`, in pieces; where it crosses the 180th meridian, at
+    // both edges of the map.
+    const qsizetype count = m_model.rowCount();
+    const qreal margin = style.line * 0.8 / 2 + 2;
+    QPolygonF piece;
+    auto close = [&] {
+        changed.append(platform::boxesAlong(piece, margin));
+        piece.clear();
+    };
+    for (qsizetype k = std::max<qsizetype>(1, fromStep + 1); k < count; ++k) {
+        const QList<double> before = m_model.row(k - 1);
+        const QList<double> row = m_model.row(k);
+        const double lat0 = before.at(7);
+        const double lon0 = before.at(8);
+        const double lat1 = row.at(7);
+        const double lon1 = row.at(8);
+        if (piece.isEmpty())
+            piece << mapPoint(parts.map, lat0, lon0);
+        if (std::abs(lon1 - lon0) > 180) {
+            piece << mapPoint(parts.map, lat1, lon1 + (lon1 < lon0 ? 360 : -360));
+            close();
+            piece << mapPoint(parts.map, lat0, lon0 + (lon1 < lon0 ? -360 : 360));
+        }
+        piece << mapPoint(parts.map, lat1, lon1);
+    }
+    close();
+    return changed;
 }
 
 } // namespace globerond

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QList>
+#include <QPolygonF>
 #include <QTransform>
+#include <optional>
 
 class QPainter;
 
@@ -33,6 +35,8 @@ public:
                     int fromStep) const override;
     void paintNow(QPainter& painter, const QRectF& area,
                   const platform::SceneStyle& style) const override;
+    QList<QRectF> changedArea(const QRectF& area, const platform::SceneStyle& style,
+                              int fromStep) const override;
     QList<platform::ScenePanel> panels(const QRectF& area) const override;
     int stepsPerTick() const override;
 
@@ -55,11 +59,25 @@ private:
         double x = 0;
         double y = 0;
         double z = 0;
+        bool operator==(const Vec3&) const = default;
     };
     // A point of the stars' frame on the view: right, up and towards the viewer.
     Vec3 view(const Vec3& p) const;
     void paintGlobe(QPainter& painter, const Layout& parts,
                     const platform::SceneStyle& style) const;
+
+    // The orbit's circle on the view, in a drawing's pixels: the lines of its side in
+    // front of the Earth, and of its side behind it, clear of the Earth's disc.
+    struct OrbitView {
+        QList<QPolygonF> near;
+        QList<QPolygonF> far;
+    };
+    const OrbitView& orbitView(const Layout& parts) const;
+    void paintFarOrbit(QPainter& painter, const Layout& parts,
+                       const platform::SceneStyle& style) const;
+    // The globe's rim and the orbit's near side, over the Earth.
+    void paintOverGlobe(QPainter& painter, const Layout& parts,
+                        const platform::SceneStyle& style) const;
 
     const GroundTrackModel& m_model;
     // The globe's picture is made pixel by pixel from the map; what does not change
@@ -76,6 +94,27 @@ private:
     mutable QList<float> m_gridColumn; // the map's column, the Earth unturned
     mutable QImage m_map;              // the map in the last style's colours
     mutable bool m_mapLight = false;
+    // The orbit's view, for the globe's square, its scale and the orbit it was made for.
+    struct OrbitKey {
+        QRectF globe;
+        double scale = 0;
+        double period = 0;
+        Vec3 first;   // the satellite's position at the run's start
+        Vec3 quarter; // and a quarter of a period later
+        bool operator==(const OrbitKey&) const = default;
+    };
+    mutable std::optional<OrbitKey> m_orbitKey;
+    mutable OrbitView m_orbit;
+    // The picture of what lies over the globe, and what it was drawn for.
+    struct OverlayKey {
+        OrbitKey orbit;
+        bool light = false;
+        qreal line = 0;
+        qreal ratio = 0;
+        bool operator==(const OverlayKey&) const = default;
+    };
+    mutable OverlayKey m_overlayKey;
+    mutable QImage m_overlay;
 };
 
 } // namespace globerond

@@ -21,8 +21,8 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr double GM = physics::earth::GM;
 constexpr double R = physics::earth::equatorialRadius;
-// The model's steps a whole run is shown in: about 36 s at 25 ticks a second.
-constexpr double kTicksPerRun = 900;
+// The ticks a whole run is shown in: about 36 s at the normal pace.
+constexpr double kTicksPerRun = 36 * platform::kFramesPerSecond;
 // The speed whose arrow is a quarter of the picture's half-width.
 constexpr double kArrowSpeed = 10e3;
 

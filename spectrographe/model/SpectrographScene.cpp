@@ -20,7 +20,7 @@ constexpr double kLeft = 0.7;
 constexpr double kRight = 2.25;
 constexpr double kTop = 1.15;
 // A whole run lasts about this many ticks of the window's clock, four seconds.
-constexpr int kTicksPerRun = 100;
+constexpr int kTicksPerRun = 4 * platform::kFramesPerSecond;
 // Points drawn per half-circle.
 constexpr int kPointsPerHalfTurn = 180;
 // The plate's graduation, under it, in lines of text.

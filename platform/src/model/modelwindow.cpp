@@ -31,9 +31,9 @@
 namespace platform {
 namespace {
 
-// The clock of the drawing: 25 frames a second, smooth to the eye; each shows the
-// scene's fixed number of the model's steps.
-constexpr int kTickMilliseconds = 40;
+// The clock of the drawing, each tick a frame showing the scene's fixed number of the
+// model's steps.
+constexpr int kTickMilliseconds = 1000 / kFramesPerSecond;
 constexpr int kNoticeMilliseconds = 1500;
 // How often the readouts follow a run: five times a second.
 constexpr double kReadoutMilliseconds = 200;

@@ -441,7 +441,8 @@ void ModelWindowTest::clickAndKeysRun()
     QCOMPARE(w.window->pace(), platform::Pace::Normal);
     testkit::key(drawing, Qt::Key_Plus);
     QCOMPARE(w.window->pace(), platform::Pace::Fast);
-    QCOMPARE(w.window->timer().clockInterval(), 20);
+    // Twice the frames of the normal pace.
+    QCOMPARE(w.window->timer().clockInterval(), 1000 / platform::kFramesPerSecond / 2);
     testkit::key(drawing, Qt::Key_F7);
     QCOMPARE(w.window->pace(), platform::Pace::Normal);
     // The run's end stops the clock; the next start begins again from time 0.

@@ -11,6 +11,12 @@ class QPainter;
 
 namespace platform {
 
+// The model window's frames a second at the normal pace: twenty, enough for the eye
+// to follow a particle, at a small share of a processor even on a school's old PC.
+// Each frame shows the scene's fixed number of its model's steps, which the scenes
+// choose from this for a run to last as long as they want.
+constexpr int kFramesPerSecond = 20;
+
 // How a model's drawing looks at the size it is made: the colours of the dark or
 // the light background (a projector in a lit room), and lines and text that grow
 // with the drawing, so that they read from the back of a room.
