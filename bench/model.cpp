@@ -19,6 +19,7 @@
 #include <platform/drawing/fpmode.h>
 #include <platform/model/modelwindow.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -183,6 +184,12 @@ int main(int argc, char** argv)
     auto* window = qobject_cast<platform::ModelWindow*>(classroom.modelWindow());
     if (window == nullptr)
         return 1;
+    // A model whose burns wait for the student's key (the transfer) is set to fire
+    // them by itself, as a teacher shows the whole transfer: its run then has an end.
+    if (auto* automatic = window->findChild<QAbstractButton*>(
+            QStringLiteral("sceneAction_automatic"))) {
+        automatic->click();
+    }
     PaintWatch painted(window);
     QApplication::instance()->installEventFilter(&painted);
     // BENCH_MODEL_TICKS, for a shorter trial, ends the run after that many ticks.
