@@ -326,7 +326,8 @@ void CyclotronScene::paintBlankStrip(QPainter& painter, const Layout& place,
                              .adjusted(-1, -1, 1, 1);
     const QPointF origin = QPointF(pixels.topLeft()) / ratio;
     const auto [start, end] = stripWindow(m_model.time());
-    const BlankStripKey key{place.strip,
+    const BlankStripKey key{platform::installedLanguage(),
+                            place.strip,
                             style.light,
                             style.line,
                             style.font.pixelSize(),

@@ -71,6 +71,7 @@ private:
 
     // What the strip's blank picture was drawn for.
     struct BlankStripKey {
+        QString language; // of its labels and numbers
         QRectF strip;
         bool light = false;
         qreal line = 0;
