@@ -186,8 +186,8 @@ int main(int argc, char** argv)
         return 1;
     // A model whose burns wait for the student's key (the transfer) is set to fire
     // them by itself, as a teacher shows the whole transfer: its run then has an end.
-    if (auto* automatic = window->findChild<QAbstractButton*>(
-            QStringLiteral("sceneAction_automatic"))) {
+    if (auto* automatic =
+            window->findChild<QAbstractButton*>(QStringLiteral("sceneAction_automatic"))) {
         automatic->click();
     }
     PaintWatch painted(window);
