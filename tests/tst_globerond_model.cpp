@@ -338,10 +338,9 @@ void GlobeRondWindowTest::ticksRepaintNoMoreThanTheyChange()
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
-    const QRect place(drawing->mapTo(w.window.get(), QPoint(0, 0)), drawing->size());
-    QImage shown = w.window->screen()->grabWindow(w.window->winId()).toImage().copy(place);
-    shown.setDevicePixelRatio(1);
-    QCOMPARE(testkit::differingPixels(shown, w.image()), 0);
+    if (focused)
+        testkit::repaintAcrossTheEdges(drawing);
+    QCOMPARE(testkit::differingPixels(testkit::shownOnScreen(drawing), w.image()), 0);
 }
 
 QTEST_MAIN(GlobeRondWindowTest)

@@ -284,24 +284,11 @@ void SpectrographWindowTest::ticksRepaintNoMoreThanTheyChange()
         w.window->timer().tick();
         QCoreApplication::processEvents();
     }
-    if (focused) {
-        // Small repaints across each side and corner of the frame: their pieces of
-        // it must fall on the dashes of the frame drawn whole.
-        const QSize size = drawing->size();
-        for (const QPoint at :
-             {QPoint(0, 0), QPoint(size.width() / 3, 0),
-              QPoint(size.width() - 20, size.height() / 2),
-              QPoint(size.width() / 2 + 7, size.height() - 9), QPoint(0, size.height() * 2 / 3),
-              QPoint(size.width() - 30, size.height() - 20)}) {
-            drawing->update(QRect(at, QSize(37, 23)));
-            QCoreApplication::processEvents();
-        }
-    }
+    // The focus's frame, in pieces along the edge.
+    if (focused)
+        testkit::repaintAcrossTheEdges(drawing);
     QCoreApplication::processEvents();
-    const QRect place(drawing->mapTo(w.window.get(), QPoint(0, 0)), drawing->size());
-    QImage shown = w.window->screen()->grabWindow(w.window->winId()).toImage().copy(place);
-    shown.setDevicePixelRatio(1);
-    QCOMPARE(testkit::differingPixels(shown, w.image()), 0);
+    QCOMPARE(testkit::differingPixels(testkit::shownOnScreen(drawing), w.image()), 0);
 }
 
 QTEST_MAIN(SpectrographWindowTest)

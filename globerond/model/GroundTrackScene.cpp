@@ -158,35 +158,46 @@ void GroundTrackScene::paintBackground(QPainter& painter, const QRectF& area,
     paintFarOrbit(painter, parts, style);
 }
 
-void GroundTrackScene::paintTrace(QPainter& painter, const QRectF& area,
-                                  const platform::SceneStyle& style, int fromStep) const
+QList<QPolygonF> GroundTrackScene::trackLines(const QRectF& map, int fromStep) const
 {
-    const Layout parts = layout(area, style);
+    // One line as long as the track does not cross the 180th meridian; across it, the
+    // segment on both edges of the map.
+    QList<QPolygonF> lines;
     const qsizetype count = m_model.rowCount();
-    painter.save();
-    painter.setClipRect(parts.map);
-    painter.setPen(
-        QPen(style.particle(0), style.line * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    // One polyline as long as the track does not cross the 180th meridian; across it,
-    // the segment is drawn on both edges of the map.
-    QPainterPath path;
+    QPolygonF line;
     for (qsizetype k = std::max<qsizetype>(1, fromStep + 1); k < count; ++k) {
         const QList<double> before = m_model.row(k - 1);
         const QList<double> row = m_model.row(k);
         const double lat0 = before.at(7);
         const double lon0 = before.at(8);
         const double lat1 = row.at(7);
-        double lon1 = row.at(8);
-        if (path.isEmpty())
-            path.moveTo(mapPoint(parts.map, lat0, lon0));
+        const double lon1 = row.at(8);
+        if (line.isEmpty())
+            line << mapPoint(map, lat0, lon0);
         if (std::abs(lon1 - lon0) > 180) {
-            const double unwrapped = lon1 + (lon1 < lon0 ? 360 : -360);
-            path.lineTo(mapPoint(parts.map, lat1, unwrapped));
-            path.moveTo(mapPoint(parts.map, lat0, lon0 + (lon1 < lon0 ? -360 : 360)));
+            line << mapPoint(map, lat1, lon1 + (lon1 < lon0 ? 360 : -360));
+            lines.append(line);
+            line = {mapPoint(map, lat0, lon0 + (lon1 < lon0 ? -360 : 360))};
         }
-        path.lineTo(mapPoint(parts.map, lat1, lon1));
+        line << mapPoint(map, lat1, lon1);
     }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+void GroundTrackScene::paintTrace(QPainter& painter, const QRectF& area,
+                                  const platform::SceneStyle& style, int fromStep) const
+{
+    const Layout parts = layout(area, style);
+    painter.save();
+    painter.setClipRect(parts.map);
+    painter.setPen(
+        QPen(style.particle(0), style.line * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    for (const QPolygonF& line : trackLines(parts.map, fromStep))
+        path.addPolygon(line);
     painter.drawPath(path);
     painter.restore();
 }
@@ -412,32 +423,10 @@ QList<QRectF> GroundTrackScene::changedArea(const QRectF& area, const platform::
     const GroundTrackModel::GroundPoint ground = m_model.groundPoint(t);
     for (const QPointF centre : {at, mapPoint(parts.map, ground.latitude, ground.longitude)})
         changed.append(QRectF(centre, QSizeF()).adjusted(-reach, -reach, reach, reach));
-    // The track since `fromStep`, in pieces; where it crosses the 180th meridian, at
-    // both edges of the map.
-    const qsizetype count = m_model.rowCount();
+    // The track since `fromStep`.
     const qreal margin = style.line * 0.8 / 2 + 2;
-    QPolygonF piece;
-    auto close = [&] {
-        changed.append(platform::boxesAlong(piece, margin));
-        piece.clear();
-    };
-    for (qsizetype k = std::max<qsizetype>(1, fromStep + 1); k < count; ++k) {
-        const QList<double> before = m_model.row(k - 1);
-        const QList<double> row = m_model.row(k);
-        const double lat0 = before.at(7);
-        const double lon0 = before.at(8);
-        const double lat1 = row.at(7);
-        const double lon1 = row.at(8);
-        if (piece.isEmpty())
-            piece << mapPoint(parts.map, lat0, lon0);
-        if (std::abs(lon1 - lon0) > 180) {
-            piece << mapPoint(parts.map, lat1, lon1 + (lon1 < lon0 ? 360 : -360));
-            close();
-            piece << mapPoint(parts.map, lat0, lon0 + (lon1 < lon0 ? -360 : 360));
-        }
-        piece << mapPoint(parts.map, lat1, lon1);
-    }
-    close();
+    for (const QPolygonF& line : trackLines(parts.map, fromStep))
+        changed.append(platform::boxesAlong(line, margin));
     return changed;
 }
 

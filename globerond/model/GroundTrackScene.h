@@ -48,6 +48,8 @@ public:
         qreal titleHeight = 0;
     };
     Layout layout(const QRectF& area, const platform::SceneStyle& style) const;
+    // The track on `map` from the model's step `fromStep` to the step it stands at.
+    QList<QPolygonF> trackLines(const QRectF& map, int fromStep) const;
     // A point of the map, latitude and longitude in degrees, in pixels of `map`.
     static QPointF mapPoint(const QRectF& map, double latitude, double longitude);
 

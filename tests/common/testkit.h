@@ -20,10 +20,12 @@
 #include <platform/widgets/form.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -226,6 +228,30 @@ inline int differingPixels(const QImage& a, const QImage& b)
             n += p[col] != q[col] ? 1 : 0;
     }
     return n;
+}
+
+// What the screen shows of `widget` now, cut from its window's picture.
+inline QImage shownOnScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    QImage shown = window->screen()->grabWindow(window->winId()).toImage().copy(place);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+// Small repaints of `widget` across each side and corner of its edge, each painted as
+// it comes: what is drawn along the edge in pieces must join up as drawn whole.
+inline void repaintAcrossTheEdges(QWidget* widget)
+{
+    const QSize size = widget->size();
+    for (const QPoint at :
+         {QPoint(0, 0), QPoint(size.width() / 3, 0), QPoint(size.width() - 20, size.height() / 2),
+          QPoint(size.width() / 2 + 7, size.height() - 9), QPoint(0, size.height() * 2 / 3),
+          QPoint(size.width() - 30, size.height() - 20)}) {
+        widget->update(QRect(at, QSize(37, 23)));
+        QCoreApplication::processEvents();
+    }
 }
 
 inline bool isRed(const QColor& colour)
