@@ -6,6 +6,7 @@
 
 #include "demos.h"
 #include "endurance.h"
+#include "measure.h"
 #include "testkit.h"
 
 #include <platform/app/app.h>
@@ -15,8 +16,6 @@
 #include <platform/widgets/form.h>
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,7 +23,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -147,31 +145,6 @@ int tickBench(platform::Demonstration& animation, long count)
     return 0;
 }
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Processor time used by the loop for `seconds` of wall time, as a share of one core.
-double loopShare(double seconds)
-{
-    const double cpu0 = cpuSeconds();
-    const Clock::time_point wall0 = Clock::now();
-    QEventLoop loop;
-    QTimer stop;
-    stop.setSingleShot(true);
-    QObject::connect(&stop, &QTimer::timeout, &loop, &QEventLoop::quit);
-    stop.start(static_cast<int>(seconds * 1000));
-    loop.exec();
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    return (cpuSeconds() - cpu0) / wall;
-}
-
 int cpuBench(platform::Demonstration& animation, double seconds)
 {
     if (!open(animation))
@@ -179,15 +152,7 @@ int cpuBench(platform::Demonstration& animation, double seconds)
     // The floor: the same loop, the window shown and idle, woken by a bare timer of
     // the same interval and kind whose handler does nothing. What is above it is
     // the program's own work.
-    double floor = 0;
-    {
-        QTimer bare;
-        bare.setTimerType(Qt::PreciseTimer);
-        bare.setInterval(animation.timer().interval());
-        QObject::connect(&bare, &QTimer::timeout, [] {});
-        bare.start();
-        floor = loopShare(seconds);
-    }
+    const double floor = bench::floorShare(animation.timer().interval(), seconds);
 
     // The real clock at the program's own interval; each tick's moment is noted
     // before the program's handler runs.
@@ -200,7 +165,7 @@ int cpuBench(platform::Demonstration& animation, double seconds)
     };
     const platform::Spot spot = animation.startSpot();
     testkit::click(spot.widget, spot.at);
-    const double share = loopShare(seconds);
+    const double share = bench::loopShare(seconds);
 
     std::vector<double> periods;
     for (std::size_t k = 1; k < moments.size(); ++k)

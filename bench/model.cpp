@@ -12,6 +12,8 @@
 // memory.
 
 #include "demos.h"
+#include "endurance.h"
+#include "measure.h"
 #include "testkit.h"
 
 #include <platform/app/app.h>
@@ -22,8 +24,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -34,34 +34,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 long peakKiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// The resident memory now, from /proc.
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
 }
 
 // Runs the loop until the run is over, as a tick of `timer` finds it, and gives its
@@ -109,30 +86,13 @@ private:
     QWidget* m_window;
 };
 
-// The floor: the same loop, the windows shown and idle, woken by a bare timer of
-// `interval` and of the program's timers' kind whose handler does nothing, for
-// `seconds`. What is above it is the program's own work.
-double floorShare(int interval, double seconds)
-{
-    QTimer bare;
-    bare.setTimerType(Qt::PreciseTimer);
-    bare.setInterval(interval);
-    QObject::connect(&bare, &QTimer::timeout, [] {});
-    bare.start();
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-    const double cpu0 = cpuSeconds();
-    const Clock::time_point wall0 = Clock::now();
-    loop.exec();
-    return (cpuSeconds() - cpu0) / std::chrono::duration<double>(Clock::now() - wall0).count();
-}
-
 void row(const QString& what, int interval, double wall, long ticks, double share,
          double firstFrameMs)
 {
     const long peak = peakKiB();
-    const long resident = residentKiB();
-    const double floor = floorShare(interval, 5);
+    const long resident = bench::residentKiB();
+    // The floor: the same loop afterwards, the windows shown and idle.
+    const double floor = bench::floorShare(interval, 5);
     std::printf("| %s | %d | %.1f | %ld | %.2f | %.2f | %.1f | %.1f | %.1f |\n", qPrintable(what),
                 interval, wall, ticks, 100.0 * share, 100.0 * floor, firstFrameMs,
                 static_cast<double>(peak) / 1024.0, static_cast<double>(resident) / 1024.0);
@@ -165,11 +125,11 @@ int main(int argc, char** argv)
     if (!model) {
         // The demonstration's whole run, started by the real click on its window.
         long ticks = 0;
-        const double cpu0 = cpuSeconds();
+        const double cpu0 = bench::cpuSeconds();
         testkit::click(driver->startSpot());
         const double wall = runToEnd(
             driver->timer(), [&] { return driver->complete(); }, &ticks);
-        const double share = (cpuSeconds() - cpu0) / wall;
+        const double share = (bench::cpuSeconds() - cpu0) / wall;
         // A clock that goes on after the run: held for the floor.
         driver->timer().setEnabled(false);
         row(program + QStringLiteral(" demonstration: its whole run"), driver->timer().interval(),
@@ -178,7 +138,7 @@ int main(int argc, char** argv)
     }
 
     // The model window as the key M opens it, its run starting at once.
-    const double cpu0 = cpuSeconds();
+    const double cpu0 = bench::cpuSeconds();
     const Clock::time_point asked = Clock::now();
     classroom.showModel();
     auto* window = qobject_cast<platform::ModelWindow*>(classroom.modelWindow());
@@ -206,6 +166,6 @@ int main(int argc, char** argv)
         ? std::chrono::duration<double, std::milli>(painted.first - asked).count()
         : -1;
     row(program + QStringLiteral(" model window: opened, and one whole run"),
-        window->timer().interval(), wall, ticks, (cpuSeconds() - cpu0) / wall, firstFrame);
+        window->timer().interval(), wall, ticks, (bench::cpuSeconds() - cpu0) / wall, firstFrame);
     return finished || most > 0 ? 0 : 1;
 }
