@@ -336,28 +336,44 @@ const GroundTrackScene::OrbitView& GroundTrackScene::orbitView(const Layout& par
         return m_orbit;
     m_orbitKey = key;
     m_orbit = {};
-    const QPointF centre = parts.globe.center();
-    const double scale = parts.metres.m11();
-    const double earth = R * scale;
     constexpr int kPoints = 360;
     QList<QPolygonF>* current = nullptr;
     for (int k = 0; k <= kPoints; ++k) {
-        const GroundTrackModel::Vec3 p = m_model.position(T * k / kPoints);
-        const Vec3 v = view({p.x, p.y, p.z});
-        const QPointF at(centre.x() + v.x * scale, centre.y() - v.y * scale);
-        const bool front = v.z >= 0;
-        const bool hidden = !front && std::hypot(v.x, v.y) * scale < earth;
-        QList<QPolygonF>* lines = front ? &m_orbit.near : &m_orbit.far;
-        if (hidden) {
+        const OnGlobe p = onGlobe(parts, T * k / kPoints);
+        QList<QPolygonF>* lines = p.front ? &m_orbit.near : &m_orbit.far;
+        if (p.hidden) {
             current = nullptr;
             continue;
         }
         if (lines != current)
             lines->append(QPolygonF());
-        lines->last() << at;
+        lines->last() << p.at;
         current = lines;
     }
     return m_orbit;
+}
+
+GroundTrackScene::OnGlobe GroundTrackScene::onGlobe(const Layout& parts, double t) const
+{
+    const GroundTrackModel::Vec3 p = m_model.position(t);
+    const Vec3 v = view({p.x, p.y, p.z});
+    const double scale = parts.metres.m11();
+    const QPointF centre = parts.globe.center();
+    OnGlobe place;
+    place.at = QPointF(centre.x() + v.x * scale, centre.y() - v.y * scale);
+    place.front = v.z >= 0;
+    place.hidden = !place.front && std::hypot(v.x, v.y) * scale < R * scale;
+    return place;
+}
+
+qreal GroundTrackScene::discRadius(const platform::SceneStyle& style)
+{
+    return style.line * 2.2;
+}
+
+qreal GroundTrackScene::discOutline(const platform::SceneStyle& style)
+{
+    return std::max(1.0, style.line / 2);
 }
 
 void GroundTrackScene::paintFarOrbit(QPainter& painter, const Layout& parts,
@@ -377,26 +393,20 @@ void GroundTrackScene::paintNow(QPainter& painter, const QRectF& area,
                                 const platform::SceneStyle& style) const
 {
     const Layout parts = layout(area, style);
-    const QPointF centre = parts.globe.center();
-    const double scale = parts.metres.m11();
-    const double earth = R * scale;
     painter.save();
 
     paintGlobe(painter, parts, style);
     paintOverGlobe(painter, parts, style);
 
-    // The satellite, and the line to the point under it; behind the Earth, faint.
+    // The satellite; behind the Earth, faint.
     const double t = m_model.time();
-    const GroundTrackModel::Vec3 p = m_model.position(t);
-    const Vec3 v = view({p.x, p.y, p.z});
-    const QPointF at(centre.x() + v.x * scale, centre.y() - v.y * scale);
-    const bool behind = v.z < 0 && std::hypot(v.x, v.y) * scale < earth;
+    const OnGlobe satellite = onGlobe(parts, t);
     QColor colour = style.particle(0);
-    if (behind)
+    if (satellite.hidden)
         colour.setAlpha(90);
-    const qreal disc = style.line * 2.2;
-    const qreal outline = std::max(1.0, style.line / 2);
-    platform::drawDisc(painter, at, disc, colour, style.ink, outline);
+    const qreal disc = discRadius(style);
+    const qreal outline = discOutline(style);
+    platform::drawDisc(painter, satellite.at, disc, colour, style.ink, outline);
 
     // The point under the satellite on the map.
     const GroundTrackModel::GroundPoint ground = m_model.groundPoint(t);
@@ -415,13 +425,10 @@ QList<QRectF> GroundTrackScene::changedArea(const QRectF& area, const platform::
         changed.append(parts.globe);
     // The satellite and the point under it.
     const double t = m_model.time();
-    const qreal reach = style.line * 2.2 + std::max(1.0, style.line / 2) + 2;
-    const GroundTrackModel::Vec3 p = m_model.position(t);
-    const Vec3 v = view({p.x, p.y, p.z});
-    const QPointF at(parts.globe.center().x() + v.x * parts.metres.m11(),
-                     parts.globe.center().y() - v.y * parts.metres.m11());
+    const qreal reach = discRadius(style) + discOutline(style) + 2;
     const GroundTrackModel::GroundPoint ground = m_model.groundPoint(t);
-    for (const QPointF centre : {at, mapPoint(parts.map, ground.latitude, ground.longitude)})
+    for (const QPointF centre :
+         {onGlobe(parts, t).at, mapPoint(parts.map, ground.latitude, ground.longitude)})
         changed.append(QRectF(centre, QSizeF()).adjusted(-reach, -reach, reach, reach));
     // The track since `fromStep`.
     const qreal margin = style.line * 0.8 / 2 + 2;

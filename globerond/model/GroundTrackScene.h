@@ -75,6 +75,17 @@ private:
         QList<QPolygonF> far;
     };
     const OrbitView& orbitView(const Layout& parts) const;
+    // Where the satellite is at time t on the globe's view: its pixel, whether it is
+    // on the near side, and whether the Earth's disc hides it.
+    struct OnGlobe {
+        QPointF at;
+        bool front = false;
+        bool hidden = false;
+    };
+    OnGlobe onGlobe(const Layout& parts, double t) const;
+    // The satellite's disc and the point under it: radius and outline's width.
+    static qreal discRadius(const platform::SceneStyle& style);
+    static qreal discOutline(const platform::SceneStyle& style);
     void paintFarOrbit(QPainter& painter, const Layout& parts,
                        const platform::SceneStyle& style) const;
     // The globe's rim and the orbit's near side, over the Earth.
