@@ -3,6 +3,7 @@
 // crests while the generator is tuned, and slowing the particle once it is detuned,
 // and the whole spiral drawn again after a resize.
 
+#include "modelwindowkit.h"
 #include "testkit.h"
 
 #include "CyclotronModel.h"
@@ -17,37 +18,18 @@
 
 using cyclotron::CyclotronModel;
 using cyclotron::CyclotronScene;
+using modelwindowkit::colourNear;
 using platform::ModelWindow;
 
 namespace {
 
-struct Window {
+struct Window : modelwindowkit::Window<CyclotronModel, CyclotronScene> {
     Window()
+        : modelwindowkit::Window<CyclotronModel, CyclotronScene>(QSize(1200, 900))
     {
-        auto owned = std::make_unique<CyclotronModel>();
-        model = owned.get();
-        auto drawing = std::make_unique<CyclotronScene>(*owned);
-        scene = drawing.get();
-        window = std::make_unique<ModelWindow>(std::move(owned), std::move(drawing));
-        platform::driveByHand(window->timer());
-        window->resize(1200, 900);
-    }
-
-    [[nodiscard]] bool open() { return testkit::showAndActivate(*window); }
-
-    bool runToEnd() const
-    {
-        for (int k = 0; k < 100000 && !model->finished(); ++k)
-            window->timer().tick();
-        return model->finished();
     }
 
     qsizetype step() const { return model->rowCount() - 1; }
-    QRectF area() const { return {QPointF(0, 0), QSizeF(window->drawing()->size())}; }
-    platform::SceneStyle style() const
-    {
-        return platform::SceneStyle::forArea(area(), ModelWindow::lightBackground());
-    }
     CyclotronScene::Layout layout() const { return scene->layout(area(), style()); }
     QPointF pixelOf(qsizetype index) const
     {
@@ -65,38 +47,7 @@ struct Window {
         const QPointF d = pixelOf(index) - pixelOf(step());
         return std::hypot(d.x(), d.y()) < 3 * style().line;
     }
-
-    QImage image() const
-    {
-        QImage shot = window->drawing()->grab().toImage();
-        shot.setDevicePixelRatio(1);
-        return shot.convertToFormat(QImage::Format_RGB32);
-    }
-
-    CyclotronModel* model = nullptr;
-    CyclotronScene* scene = nullptr;
-    std::unique_ptr<ModelWindow> window;
 };
-
-// Whether a pixel within `radius` of `at` has `colour`.
-bool colourNear(const QImage& image, QPointF at, const QColor& colour, int radius = 1)
-{
-    const QPoint centre = at.toPoint();
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (!image.rect().contains(p))
-                continue;
-            // The colour itself, or nearly: a thin line's antialiased edge.
-            const QColor c = image.pixelColor(p);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                    + std::abs(c.blue() - colour.blue())
-                < 60)
-                return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // the globe drawn to scale, a resize drawing the whole track again, and the window in
 // English.
 
+#include "modelwindowkit.h"
 #include "testkit.h"
 
 #include "Driver.h"
@@ -25,71 +26,23 @@
 
 using globerond::GroundTrackModel;
 using globerond::GroundTrackScene;
+using modelwindowkit::colourNear;
+using modelwindowkit::plain;
 using platform::ModelWindow;
 
 namespace {
 
-QString plain(QString text)
-{
-    return text.replace(QChar(0x00A0), QLatin1Char(' '));
-}
-
-// Whether a pixel within `radius` of `at` has `colour`, or nearly.
-bool colourNear(const QImage& image, QPointF at, const QColor& colour, int radius = 1)
-{
-    const QPoint centre = at.toPoint();
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (!image.rect().contains(p))
-                continue;
-            const QColor c = image.pixelColor(p);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                    + std::abs(c.blue() - colour.blue())
-                < 60)
-                return true;
-        }
-    }
-    return false;
-}
-
-struct Window {
+struct Window : modelwindowkit::Window<GroundTrackModel, GroundTrackScene> {
     Window()
+        : modelwindowkit::Window<GroundTrackModel, GroundTrackScene>(QSize(1400, 800))
     {
-        auto owned = std::make_unique<GroundTrackModel>();
-        model = owned.get();
-        auto drawing = std::make_unique<GroundTrackScene>(*owned);
-        scene = drawing.get();
-        window = std::make_unique<ModelWindow>(std::move(owned), std::move(drawing));
-        platform::driveByHand(window->timer());
-        window->resize(1400, 800);
     }
 
-    [[nodiscard]] bool open() { return testkit::showAndActivate(*window); }
-    void tick() const { window->timer().tick(); }
-    bool runToEnd() const
-    {
-        for (int k = 0; k < 100000 && !model->finished(); ++k)
-            tick();
-        return model->finished();
-    }
-
-    QRectF area() const { return {QPointF(0, 0), QSizeF(window->drawing()->size())}; }
-    platform::SceneStyle style() const
-    {
-        return platform::SceneStyle::forArea(area(), ModelWindow::lightBackground());
-    }
     GroundTrackScene::Layout layout() const { return scene->layout(area(), style()); }
     QPointF onMap(qsizetype row) const
     {
         const QList<double> r = model->row(row);
         return GroundTrackScene::mapPoint(layout().map, r.at(7), r.at(8));
-    }
-    QImage image() const
-    {
-        QImage shot = window->drawing()->grab().toImage();
-        shot.setDevicePixelRatio(1);
-        return shot.convertToFormat(QImage::Format_RGB32);
     }
     // How many pixels of the globe's disc differ between two pictures.
     int globeDifference(const QImage& a, const QImage& b) const
@@ -107,10 +60,6 @@ struct Window {
         }
         return differ;
     }
-
-    GroundTrackModel* model = nullptr;
-    GroundTrackScene* scene = nullptr;
-    std::unique_ptr<ModelWindow> window;
 };
 
 } // namespace

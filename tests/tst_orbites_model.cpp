@@ -5,6 +5,7 @@
 // the atmosphere with its notice, a resize drawing every orbit again, the readouts in
 // km and hours, and the window in English.
 
+#include "modelwindowkit.h"
 #include "testkit.h"
 
 #include "Driver.h"
@@ -28,6 +29,8 @@
 #include <cmath>
 #include <numbers>
 
+using modelwindowkit::colourNear;
+using modelwindowkit::plain;
 using orbites::TransferModel;
 using orbites::TransferScene;
 using platform::ModelWindow;
@@ -35,33 +38,12 @@ namespace kepler = physics::kepler;
 
 namespace {
 
-// A text as shown, its no-break spaces as plain ones.
-QString plain(QString text)
-{
-    return text.replace(QChar(0x00A0), QLatin1Char(' '));
-}
-
-struct Window {
+struct Window : modelwindowkit::Window<TransferModel, TransferScene> {
     Window()
+        : modelwindowkit::Window<TransferModel, TransferScene>(QSize(1300, 900))
     {
-        auto owned = std::make_unique<TransferModel>();
-        model = owned.get();
-        auto drawing = std::make_unique<TransferScene>(*owned);
-        scene = drawing.get();
-        window = std::make_unique<ModelWindow>(std::move(owned), std::move(drawing));
-        platform::driveByHand(window->timer());
-        window->resize(1300, 900);
     }
 
-    [[nodiscard]] bool open() { return testkit::showAndActivate(*window); }
-
-    void tick() const { window->timer().tick(); }
-    bool runToEnd() const
-    {
-        for (int k = 0; k < 100000 && !model->finished(); ++k)
-            tick();
-        return model->finished();
-    }
     template <class Widget>
     Widget* find(const QString& name) const
     {
@@ -72,11 +54,6 @@ struct Window {
         return find<QPushButton>(QStringLiteral("sceneAction_%1").arg(QLatin1String(id)));
     }
 
-    QRectF area() const { return {QPointF(0, 0), QSizeF(window->drawing()->size())}; }
-    platform::SceneStyle style() const
-    {
-        return platform::SceneStyle::forArea(area(), ModelWindow::lightBackground());
-    }
     QPointF pixelOf(qsizetype row) const
     {
         const QList<double> r = model->row(row);
@@ -85,12 +62,6 @@ struct Window {
     QPointF pixelAt(kepler::Vec2 metres) const
     {
         return scene->metresToPixels(area()).map(QPointF(metres.x, metres.y));
-    }
-    QImage image() const
-    {
-        QImage shot = window->drawing()->grab().toImage();
-        shot.setDevicePixelRatio(1);
-        return shot.convertToFormat(QImage::Format_RGB32);
     }
     // Whether the path of orbit `orbit` (1, 2, 3) is drawn, in its colour, through the
     // points of its rows, away from the satellite, the Earth and the burns' marks.
@@ -123,30 +94,6 @@ struct Window {
         }
         return seen > 0;
     }
-
-    // Whether a pixel within `radius` of `at` has `colour`, or nearly: a line's
-    // antialiased edge.
-    static bool colourNear(const QImage& image, QPointF at, const QColor& colour, int radius = 1)
-    {
-        const QPoint centre = at.toPoint();
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const QPoint p = centre + QPoint(dx, dy);
-                if (!image.rect().contains(p))
-                    continue;
-                const QColor c = image.pixelColor(p);
-                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                        + std::abs(c.blue() - colour.blue())
-                    < 60)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    TransferModel* model = nullptr;
-    TransferScene* scene = nullptr;
-    std::unique_ptr<ModelWindow> window;
 };
 
 } // namespace
@@ -279,7 +226,7 @@ void OrbitesWindowTest::automaticBurnsRunTheWholeTransfer()
     const double turned = TransferModel::earthAngle(end);
     const double earth = physics::earth::equatorialRadius;
     const QPointF tip = w.pixelAt({earth * std::cos(turned), earth * std::sin(turned)});
-    QVERIFY(Window::colourNear(w.image(), tip, w.style().accent, 2));
+    QVERIFY(colourNear(w.image(), tip, w.style().accent, 2));
 }
 
 void OrbitesWindowTest::speedArrowsAtTheApsides()
@@ -301,14 +248,14 @@ void OrbitesWindowTest::speedArrowsAtTheApsides()
     // pixels on a 900-pixel side; halfway along it, the shaft.
     const qreal side = std::min(w.area().width(), w.area().height());
     const QPointF shaft = from + along * (speed / 10e3 * side / 8) * 0.6;
-    QVERIFY(!Window::colourNear(w.image(), shaft, w.style().ink, 0));
+    QVERIFY(!colourNear(w.image(), shaft, w.style().ink, 0));
     testkit::key(w.window.get(), Qt::Key_V);
     QVERIFY(w.scene->speedsShown());
     QVERIFY(w.action("speeds")->isChecked());
-    QVERIFY(Window::colourNear(w.image(), shaft, w.style().ink, 1));
+    QVERIFY(colourNear(w.image(), shaft, w.style().ink, 1));
     QTest::mouseClick(w.action("speeds"), Qt::LeftButton);
     QVERIFY(!w.scene->speedsShown());
-    QVERIFY(!Window::colourNear(w.image(), shaft, w.style().ink, 0));
+    QVERIFY(!colourNear(w.image(), shaft, w.style().ink, 0));
 }
 
 void OrbitesWindowTest::fallIntoTheAtmosphere()

@@ -3,6 +3,8 @@
 // the slit reading the readout's 2R), the velocity filter drawn when it is on, a
 // spread widening the impacts, and the whole run drawn again after a resize.
 
+#include "modelkit.h"
+#include "modelwindowkit.h"
 #include "testkit.h"
 
 #include "SpectrographModel.h"
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QTest>
 
+using modelwindowkit::colourNear;
 using platform::ModelWindow;
 using spectrographe::SpectrographModel;
 using spectrographe::SpectrographScene;
@@ -24,75 +27,16 @@ namespace {
 
 const QChar kNbsp(0x00A0);
 
-struct Window {
+struct Window : modelwindowkit::Window<SpectrographModel, SpectrographScene> {
     Window()
+        : modelwindowkit::Window<SpectrographModel, SpectrographScene>(QSize(1200, 800))
     {
-        auto owned = std::make_unique<SpectrographModel>();
-        model = owned.get();
-        auto drawing = std::make_unique<SpectrographScene>(*owned);
-        scene = drawing.get();
-        window = std::make_unique<ModelWindow>(std::move(owned), std::move(drawing));
-        platform::driveByHand(window->timer());
-        window->resize(1200, 800);
     }
 
-    [[nodiscard]] bool open() { return testkit::showAndActivate(*window); }
-
-    // Ticks until the run is over; false if it never ends.
-    bool runToEnd() const
-    {
-        for (int k = 0; k < 10000 && !model->finished(); ++k)
-            window->timer().tick();
-        return model->finished();
-    }
-
-    QRectF area() const { return {QPointF(0, 0), QSizeF(window->drawing()->size())}; }
-    platform::SceneStyle style() const
-    {
-        return platform::SceneStyle::forArea(area(), ModelWindow::lightBackground());
-    }
     SpectrographScene::Layout layout() const { return scene->layout(area(), style()); }
 
-    QImage image() const
-    {
-        QImage shot = window->drawing()->grab().toImage();
-        shot.setDevicePixelRatio(1);
-        return shot.convertToFormat(QImage::Format_RGB32);
-    }
-
-    double readout(const QString& name) const
-    {
-        for (const physics::Readout& r : model->readouts()) {
-            if (r.name == name)
-                return r.value;
-        }
-        return std::nan("");
-    }
-
-    SpectrographModel* model = nullptr;
-    SpectrographScene* scene = nullptr;
-    std::unique_ptr<ModelWindow> window;
+    double readout(const QString& name) const { return modelkit::readout(*model, name); }
 };
-
-// Whether a pixel within `radius` of `at` has `colour`.
-bool colourNear(const QImage& image, QPointF at, const QColor& colour, int radius = 1)
-{
-    const QPoint centre = at.toPoint();
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint p = centre + QPoint(dx, dy);
-            if (!image.rect().contains(p))
-                continue;
-            // The colour itself, or nearly: a thin line's antialiased edge.
-            const QColor c = image.pixelColor(p);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
-                    + std::abs(c.blue() - colour.blue())
-                < 60)
-                return true;
-        }
-    }
-    return false;
-}
 
 // Drags the ruler between two points of the drawing, in metres of the field region.
 void measure(Window& w, QPointF from, QPointF to)
